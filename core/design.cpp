@@ -1,0 +1,46 @@
+#include "design.h"
+
+#include "number_text.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tesmar {
+
+double computeElement(const DesignRow& row, double passFrequency, double impedance)
+{
+    // One rounded double operation per step, in this order: other orders
+    // (f × 6.28, say) show different texts on real inputs.
+    const double q = 1.0 / 6.28;
+    const double omega = passFrequency / q;
+    const double t = row.k / omega;
+    if (row.kind == ElementKind::Capacitor) return (t / impedance) * 1000000.0;
+    return t * impedance;
+}
+
+void runSectionDesign(const SectionDesign& design, FormPort& form)
+{
+    const double passFrequency = parseLeadingNumber(form.boxText(frequencyBox));
+    const double impedance = parseLeadingNumber(form.boxText(impedanceBox));
+
+    // A number too large for a double, or a value that leaves the double
+    // range, is refused like any other out-of-range input.
+    bool valid = passFrequency > 1 && impedance > 1 && std::isfinite(passFrequency) && std::isfinite(impedance);
+    std::vector<double> values;
+    if (valid) {
+        values.reserve(design.rows.size());
+        for (const DesignRow& row : design.rows) {
+            values.push_back(computeElement(row, passFrequency, impedance));
+            valid = valid && std::isfinite(values.back());
+        }
+    }
+    if (!valid) {
+        form.showWarning(design.frequencyWarning);
+        form.showWarning(design.impedanceWarning);
+        return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        form.setBoxText(design.rows[i].box, formatPattern(values[i], design.rows[i].pattern));
+}
+
+}  // namespace tesmar

@@ -1,0 +1,7 @@
+#include "design_cases.h"
+
+const SectionCases& seventhOrderCases()
+{
+    static const SectionCases cases{7, {}, {}};
+    return cases;
+}

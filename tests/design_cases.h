@@ -1,0 +1,47 @@
+// Texts that each section button must show, and its warnings.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct DesignCase {
+    std::string_view text1;
+    std::string_view text2;
+    int command;
+    // Every box the button writes, in ascending box order, with its text.
+    std::vector<std::pair<int, std::string_view>> shown;
+};
+
+struct WarningCase {
+    int command;
+    std::string_view frequencyWarning;
+    std::string_view impedanceWarning;
+};
+
+struct SectionCases {
+    int order;
+    std::vector<DesignCase> designs;
+    std::vector<WarningCase> warnings;
+};
+
+const SectionCases& secondOrderCases();
+const SectionCases& thirdOrderCases();
+const SectionCases& fourthOrderCases();
+const SectionCases& fifthOrderCases();
+const SectionCases& sixthOrderCases();
+const SectionCases& seventhOrderCases();
+const SectionCases& eighthOrderCases();
+const SectionCases& ninthOrderCases();
+
+inline const SectionCases* const allSectionCases[] = {
+    &secondOrderCases(),
+    &thirdOrderCases(),
+    &fourthOrderCases(),
+    &fifthOrderCases(),
+    &sixthOrderCases(),
+    &seventhOrderCases(),
+    &eighthOrderCases(),
+    &ninthOrderCases(),
+};

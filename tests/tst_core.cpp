@@ -1,0 +1,169 @@
+// The calculation core: reading, checking, computing, formatting, writing.
+#include "core/design.h"
+#include "core/number_text.h"
+#include "fake_form.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace tesmar;
+using Call = FakeForm::Call;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+constexpr DesignRow unitRows[] = {{3, ElementKind::Capacitor, 1}, {4, ElementKind::Inductor, 1}};
+constexpr SectionDesign unitDesign{unitRows, "frequency?", "impedance?"};
+
+const std::vector<FakeForm::Event> rejected = {
+    {Call::Warning, 0, "frequency?"},
+    {Call::Warning, 0, "impedance?"},
+};
+
+}  // namespace
+
+class CoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formatPattern_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<std::string>("pattern");
+        QTest::addColumn<std::string>("shown");
+        const std::string c = "####.#";
+        const std::string l = "###.##";
+        QTest::newRow("318.4713 pF") << 318.4713 << c << std::string("318.5");
+        QTest::newRow("more digits than #") << 12345.67 << c << std::string("12345.7");
+        QTest::newRow("rounds to 0, capacitor") << 0.04 << c << std::string(".");
+        QTest::newRow("no leading zero") << 0.79617 << l << std::string(".8");
+        QTest::newRow("whole number keeps point") << 2.0 << l << std::string("2.");
+        QTest::newRow("rounds to 0, inductor") << 0.001 << l << std::string(".");
+        QTest::newRow("two decimals below 1") << 0.04 << l << std::string(".04");
+        QTest::newRow("5.30785") << 5.30785 << l << std::string("5.31");
+        QTest::newRow("1234.567") << 1234.567 << l << std::string("1234.57");
+        QTest::newRow("389.97 rounds up to whole") << 389.97 << c << std::string("390.");
+        QTest::newRow("carry into new digit") << 999.996 << l << std::string("1000.");
+        QTest::newRow("zero") << 0.0 << c << std::string(".");
+        // The binary value is rounded, not a shortened decimal of it:
+        // the double nearest 1.005 lies just below it.
+        QTest::newRow("1.005 is below the half") << 1.005 << l << std::string("1.");
+        QTest::newRow("huge keeps every digit") << 1e20 << c << std::string("100000000000000000000.");
+    }
+    void formatPattern()
+    {
+        QFETCH(double, value);
+        QFETCH(std::string, pattern);
+        QFETCH(std::string, shown);
+        QCOMPARE(tesmar::formatPattern(value, pattern), shown);
+    }
+
+    void parseLeadingNumber_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<double>("value");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("10") << std::string("10") << 10.0;
+        QTest::newRow("7.5") << std::string("7.5") << 7.5;
+        QTest::newRow("unit after number") << std::string("10MHz") << 10.0;
+        QTest::newRow("empty") << std::string() << 0.0;
+        QTest::newRow("letters") << std::string("abc") << 0.0;
+        QTest::newRow("unit before number") << std::string("MHz10") << 0.0;
+        QTest::newRow("leading spaces and tab") << std::string(" \t 12") << 12.0;
+        QTest::newRow("ideographic space, full-width digits") << std::string("\u3000１０") << 10.0;
+        QTest::newRow("full-width point") << std::string("１．５") << 1.5;
+        QTest::newRow("mixed widths") << std::string("1．5") << 1.5;
+        QTest::newRow("no sign") << std::string("-5") << 0.0;
+        QTest::newRow("no plus") << std::string("+5") << 0.0;
+        QTest::newRow("no exponent") << std::string("1e3") << 1.0;
+        QTest::newRow("no hex prefix") << std::string("0x10") << 0.0;
+        QTest::newRow("second point ends") << std::string("1.2.3") << 1.2;
+        QTest::newRow("leading point") << std::string(".5") << 0.5;
+        QTest::newRow("trailing point") << std::string("5.") << 5.0;
+        QTest::newRow("point alone") << std::string(".") << 0.0;
+        QTest::newRow("blank inside ends") << std::string("1 0") << 1.0;
+        QTest::newRow("nearest double, tie to even") << std::string("9007199254740993") << 9007199254740992.0;
+        QTest::newRow("nearest double of many digits")
+            << std::string("0.1000000000000000055511151231257827021181583404541015625") << 0.1;
+        QTest::newRow("400 digits overflow") << ("1" + std::string(399, '0')) << inf;
+        QTest::newRow("underflow reads 0") << ("0." + std::string(400, '0') + "1") << 0.0;
+        QTest::newRow("broken UTF-8 ends") << std::string("12\xff" "3") << 12.0;
+    }
+    void parseLeadingNumber()
+    {
+        QFETCH(std::string, text);
+        QFETCH(double, value);
+        QCOMPARE(tesmar::parseLeadingNumber(text), value);
+    }
+
+    // k = 1 through a whole Click: capacitor into Text3, inductor into Text4.
+    void validClick_data()
+    {
+        QTest::addColumn<std::string>("text1");
+        QTest::addColumn<std::string>("text2");
+        QTest::addColumn<std::string>("capacitor");
+        QTest::addColumn<std::string>("inductor");
+        QTest::newRow("10/50") << std::string("10") << std::string("50") << std::string("318.5") << std::string(".8");
+        QTest::newRow("1.5/50") << std::string("1.5") << std::string("50") << std::string("2123.1") << std::string("5.31");
+        QTest::newRow("1.5/2") << std::string("1.5") << std::string("2") << std::string("53078.6") << std::string(".21");
+        QTest::newRow("10/62.8") << std::string("10") << std::string("62.8") << std::string("253.6") << std::string("1.");
+        QTest::newRow("1000000/2") << std::string("1000000") << std::string("2") << std::string(".1") << std::string(".");
+        QTest::newRow("1.0000001/50") << std::string("1.0000001") << std::string("50") << std::string("3184.7")
+                                      << std::string("7.96");
+        QTest::newRow("10MHz reads as 10") << std::string("10MHz") << std::string("50") << std::string("318.5")
+                                           << std::string(".8");
+    }
+    void validClick()
+    {
+        QFETCH(std::string, text1);
+        QFETCH(std::string, text2);
+        QFETCH(std::string, capacitor);
+        QFETCH(std::string, inductor);
+        FakeForm form(text1, text2);
+        runSectionDesign(unitDesign, form);
+        // Both inputs are read first, then the boxes are written in row order.
+        const std::vector<FakeForm::Event> expected = {
+            {Call::Read, 1, text1}, {Call::Read, 2, text2}, {Call::Write, 3, capacitor}, {Call::Write, 4, inductor}};
+        QCOMPARE(form.events, expected);
+    }
+
+    void rejectedClick_data()
+    {
+        QTest::addColumn<std::string>("text1");
+        QTest::addColumn<std::string>("text2");
+        QTest::newRow("frequency exactly 1") << std::string("1") << std::string("50");
+        QTest::newRow("impedance exactly 1") << std::string("10") << std::string("1");
+        QTest::newRow("both 1") << std::string("1") << std::string("1");
+        QTest::newRow("empty frequency") << std::string() << std::string("50");
+        QTest::newRow("letters for impedance") << std::string("10") << std::string("abc");
+        QTest::newRow("negative reads 0") << std::string("-10") << std::string("50");
+        QTest::newRow("frequency beyond double") << ("1" + std::string(400, '0')) << std::string("50");
+        QTest::newRow("impedance beyond double") << std::string("10") << ("9" + std::string(320, '9'));
+    }
+    void rejectedClick()
+    {
+        QFETCH(std::string, text1);
+        QFETCH(std::string, text2);
+        FakeForm form(text1, text2);
+        form.boxes[3] = "earlier";
+        runSectionDesign(unitDesign, form);
+        QCOMPARE(form.writesAndWarnings(), rejected);
+        QCOMPARE(form.boxes[3], std::string("earlier"));
+    }
+
+    // A value that leaves the double range is refused, not shown as "inf".
+    void overflowingValueIsRefused()
+    {
+        constexpr DesignRow rows[] = {{3, ElementKind::Capacitor, 1}, {4, ElementKind::Inductor, 100}};
+        FakeForm form("1.5", "1" + std::string(308, '0'));
+        runSectionDesign({rows, "frequency?", "impedance?"}, form);
+        QCOMPARE(form.writesAndWarnings(), rejected);
+    }
+};
+
+QTEST_APPLESS_MAIN(CoreTest)
+#include "tst_core.moc"

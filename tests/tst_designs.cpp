@@ -1,0 +1,133 @@
+// Every section button against the texts and warnings it must show.
+#include "core/design.h"
+#include "design_cases.h"
+#include "fake_form.h"
+#include "sections/sections.h"
+
+#include <QTest>
+
+#include <set>
+#include <string>
+
+using namespace tesmar;
+using Call = FakeForm::Call;
+
+namespace {
+
+struct Found {
+    const Section* section = nullptr;
+    const SectionButton* button = nullptr;
+};
+
+Found findButton(int command)
+{
+    for (const Section* section : allSections)
+        for (const SectionButton& button : section->buttons)
+            if (button.button.number == command) return {section, &button};
+    return {};
+}
+
+QByteArray caseName(int order, const DesignCase& c)
+{
+    return QStringLiteral("order %1 Command%2 %3/%4")
+        .arg(order)
+        .arg(c.command)
+        .arg(QString::fromUtf8(c.text1.data(), qsizetype(c.text1.size())))
+        .arg(QString::fromUtf8(c.text2.data(), qsizetype(c.text2.size())))
+        .toUtf8();
+}
+
+}  // namespace
+
+class DesignsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The button writes exactly these boxes, in this order, with these texts.
+    void shownTexts_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("index");
+        for (const SectionCases* cases : allSectionCases)
+            for (int i = 0; i < int(cases->designs.size()); ++i)
+                QTest::newRow(caseName(cases->order, cases->designs[std::size_t(i)]).constData()) << cases->order << i;
+    }
+    void shownTexts()
+    {
+        QFETCH(int, order);
+        QFETCH(int, index);
+        const SectionCases* cases = nullptr;
+        for (const SectionCases* c : allSectionCases)
+            if (c->order == order) cases = c;
+        const DesignCase& c = cases->designs[std::size_t(index)];
+        const Found found = findButton(c.command);
+        QVERIFY(found.button);
+        QCOMPARE(found.section->order, order);
+
+        FakeForm form{std::string(c.text1), std::string(c.text2)};
+        runSectionDesign(found.button->design, form);
+        std::vector<FakeForm::Event> expected;
+        for (const auto& [box, text] : c.shown) expected.push_back({Call::Write, box, std::string(text)});
+        QCOMPARE(form.writesAndWarnings(), expected);
+    }
+
+    // Invalid input: the button's own two warnings, frequency first, nothing written.
+    void warnings_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("text2");
+        for (const SectionCases* cases : allSectionCases)
+            for (int i = 0; i < int(cases->warnings.size()); ++i) {
+                const int command = cases->warnings[std::size_t(i)].command;
+                QTest::addRow("Command%d frequency 1", command) << cases->order << i << "1" << "50";
+                QTest::addRow("Command%d impedance 1", command) << cases->order << i << "10" << "1";
+                QTest::addRow("Command%d frequency empty", command) << cases->order << i << "" << "50";
+            }
+    }
+    void warnings()
+    {
+        QFETCH(int, order);
+        QFETCH(int, index);
+        QFETCH(QString, text1);
+        QFETCH(QString, text2);
+        const SectionCases* cases = nullptr;
+        for (const SectionCases* c : allSectionCases)
+            if (c->order == order) cases = c;
+        const WarningCase& w = cases->warnings[std::size_t(index)];
+        const Found found = findButton(w.command);
+        QVERIFY(found.button);
+
+        FakeForm form{text1.toStdString(), text2.toStdString()};
+        runSectionDesign(found.button->design, form);
+        const std::vector<FakeForm::Event> expected = {{Call::Warning, 0, std::string(w.frequencyWarning)},
+                                                       {Call::Warning, 0, std::string(w.impedanceWarning)}};
+        QCOMPARE(form.writesAndWarnings(), expected);
+    }
+
+    // Every design names only boxes of its own section, each once, in
+    // ascending order, with the element kind of the box it writes.
+    void designsStayInTheirSection()
+    {
+        for (const Section* section : allSections) {
+            std::set<int> sectionBoxes;
+            for (const ResultBox& box : section->resultBoxes) sectionBoxes.insert(box.box.number);
+            for (const SectionButton& button : section->buttons) {
+                int previous = 0;
+                for (const DesignRow& row : button.design.rows) {
+                    QVERIFY2(sectionBoxes.count(row.box), qPrintable(QStringLiteral("Command%1 writes Text%2")
+                                                                         .arg(button.button.number)
+                                                                         .arg(row.box)));
+                    QVERIFY(row.box > previous);
+                    previous = row.box;
+                    for (const ResultBox& box : section->resultBoxes)
+                        if (box.box.number == row.box) QCOMPARE(row.kind, box.kind);
+                }
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(DesignsTest)
+#include "tst_designs.moc"

@@ -1,0 +1,308 @@
+// The real window under the offscreen platform.
+#include "design_cases.h"
+#include "sections/sections.h"
+#include "window/control_builder.h"
+#include "window/control_order.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <set>
+
+using namespace tesmar;
+
+namespace {
+
+// Result boxes and the texts they must show.
+using BoxTexts = QList<QPair<int, QString>>;
+
+struct SeenWarning {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool modal;
+};
+
+// Every control name of the focus order that the window has, in order.
+QStringList focusNames(const Form1& form)
+{
+    QStringList names;
+    for (const ControlRun& run : focusOrder) {
+        const int step = run.first <= run.last ? 1 : -1;
+        for (int n = run.first;; n += step) {
+            if (QWidget* w = form.control(run.kind, n)) names << w->objectName();
+            if (n == run.last) break;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    QLineEdit* box(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QPushButton* button(int n) const { return form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
+    void type(int n, const QString& text)
+    {
+        box(n)->setFocus();
+        box(n)->selectAll();
+        QTest::keyClicks(box(n), text);
+    }
+
+    // Clicks a button whose Click may open warning boxes; answers each box
+    // with its OK button and returns what each one showed.
+    QList<SeenWarning> clickAndAnswerWarnings(QPushButton* target)
+    {
+        QList<SeenWarning> seen;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        poll.start();
+        QTest::mouseClick(target, Qt::LeftButton);
+        return seen;
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+
+    void init()
+    {
+        form = std::make_unique<Form1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void startState()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form->size(), QSize(1272, 766));
+        const auto boxes = form->findChildren<QLineEdit*>();
+        int resultBoxes = 0;
+        for (const Section* section : allSections) resultBoxes += int(section->resultBoxes.size());
+        QCOMPARE(boxes.size(), resultBoxes + 2);
+        for (const QLineEdit* b : boxes) QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+        QCOMPARE(QApplication::focusWidget(), box(1));
+    }
+
+    void placedInPixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("Text1") << "Text1" << QRect(40, 48, 73, 25);
+        QTest::newRow("Text3") << "Text3" << QRect(104, 168, 49, 19);
+        QTest::newRow("Command3") << "Command3" << QRect(88, 312, 81, 17);
+        QTest::newRow("Command2") << "Command2" << QRect(336, 96, 73, 25);
+        QTest::newRow("Image22") << "Image22" << QRect(88, 184, 88, 35);
+        QTest::newRow("Image23") << "Image23" << QRect(152, 208, 40, 89);
+        QTest::newRow("Label9") << "Label9" << QRect(80, 104, 233, 17);
+        QTest::newRow("Label1") << "Label1" << QRect(448, 8, 577, 41);
+    }
+    void placedInPixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        const QWidget* w = form->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), rect);
+    }
+
+    void clickWritesAndShowsLeadingDigits_data()
+    {
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("text2");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("capacitor");
+        QTest::addColumn<QString>("inductor");
+        QTest::newRow("Butterworth 10/50") << "10" << "50" << 3 << "225.2" << ".56";
+        QTest::newRow("constant-K long text") << "1.0000001" << "2" << 1 << "79617.8" << ".32";
+        QTest::newRow("Bessel 2/600") << "2" << "600" << 4 << "230.6" << "22.24";
+    }
+    void clickWritesAndShowsLeadingDigits()
+    {
+        QFETCH(QString, text1);
+        QFETCH(QString, text2);
+        QFETCH(int, command);
+        QFETCH(QString, capacitor);
+        QFETCH(QString, inductor);
+        type(1, text1);
+        type(2, text2);
+        QTest::mouseClick(button(command), Qt::LeftButton);
+        QCOMPARE(box(3)->text(), capacitor);
+        QCOMPARE(box(4)->text(), inductor);
+        QCOMPARE(box(3)->cursorPosition(), 0);
+        QCOMPARE(box(4)->cursorPosition(), 0);
+        QCOMPARE(box(1)->text(), text1);  // inputs are never written
+    }
+
+    // The first listed case of every section button, clicked for real.
+    void everySectionButtonThroughTheWindow_data()
+    {
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("text2");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<BoxTexts>("shown");
+        std::set<int> seen;
+        for (const SectionCases* cases : allSectionCases)
+            for (const DesignCase& c : cases->designs) {
+                if (!seen.insert(c.command).second) continue;
+                BoxTexts shown;
+                for (const auto& [n, text] : c.shown)
+                    shown.append({n, QString::fromUtf8(text.data(), qsizetype(text.size()))});
+                QTest::addRow("Command%d", c.command)
+                    << QString::fromUtf8(c.text1.data(), qsizetype(c.text1.size()))
+                    << QString::fromUtf8(c.text2.data(), qsizetype(c.text2.size())) << c.command << shown;
+            }
+    }
+    void everySectionButtonThroughTheWindow()
+    {
+        QFETCH(QString, text1);
+        QFETCH(QString, text2);
+        QFETCH(int, command);
+        QFETCH(BoxTexts, shown);
+        type(1, text1);
+        type(2, text2);
+        const auto boxes = form->findChildren<QLineEdit*>();
+        for (QLineEdit* b : boxes)
+            if (b != box(1) && b != box(2)) b->setText(QStringLiteral("before"));
+        QTest::mouseClick(button(command), Qt::LeftButton);
+        std::set<QLineEdit*> written;
+        for (const auto& [n, text] : shown) {
+            QCOMPARE(box(n)->text(), text);
+            QCOMPARE(box(n)->cursorPosition(), 0);
+            written.insert(box(n));
+        }
+        for (QLineEdit* b : boxes)
+            if (b != box(1) && b != box(2) && !written.count(b))
+                QVERIFY2(b->text() == QStringLiteral("before"), qPrintable(b->objectName()));
+    }
+
+    void nextClickReplacesEveryBox()
+    {
+        type(1, "10");
+        type(2, "50");
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(box(3)->text(), QStringLiteral("318.5"));
+        QTest::mouseClick(button(4), Qt::LeftButton);
+        QCOMPARE(box(3)->text(), QStringLiteral("553.4"));
+        QCOMPARE(box(4)->text(), QStringLiteral(".37"));
+    }
+
+    void invalidInputShowsTwoWarnings()
+    {
+        type(1, "1");
+        type(2, "50");
+        box(3)->setText(QStringLiteral("typed by hand"));
+        const QList<SeenWarning> seen = clickAndAnswerWarnings(button(1));
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].text, QStringLiteral("１Ｍｈｚ以上再入力"));
+        QCOMPARE(seen[1].text, QStringLiteral("１Ω以上再入力"));
+        for (const SeenWarning& w : seen) {
+            QCOMPARE(w.title, QStringLiteral("Tesmar"));
+            QCOMPARE(w.icon, QMessageBox::Warning);
+            QCOMPARE(w.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY(w.modal);
+        }
+        QCOMPARE(box(3)->text(), QStringLiteral("typed by hand"));
+        QVERIFY(box(4)->text().isEmpty());
+    }
+
+    void tabWalksTheFocusOrder()
+    {
+        const QStringList order = focusNames(*form);
+        QVERIFY(order.size() >= 8);
+        for (qsizetype i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
+        }
+        for (qsizetype i = order.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+    }
+
+    void enterAndEscapePressNothing()
+    {
+        type(1, "10");
+        type(2, "50");
+        QList<QSignalSpy*> spies;
+        for (QPushButton* b : form->findChildren<QPushButton*>()) spies << new QSignalSpy(b, &QPushButton::clicked);
+        for (int n : {1, 2, 3}) {
+            box(n)->setFocus();
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(box(n), key);
+        }
+        for (QSignalSpy* spy : spies) QCOMPARE(spy->count(), 0);
+        qDeleteAll(spies);
+        QVERIFY(box(3)->text().isEmpty());
+        QVERIFY(form->isVisible());
+    }
+
+    void endsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byQuitButton");
+        QTest::newRow("おわり") << true;
+        QTest::newRow("close button") << false;
+    }
+    void endsTheProgram()
+    {
+        QFETCH(bool, byQuitButton);
+        type(3, "kept by hand");
+        QTimer::singleShot(0, this, [&] {
+            if (byQuitButton)
+                QTest::mouseClick(button(2), Qt::LeftButton);
+            else
+                form->close();
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });  // fails the test, never hangs it
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void windowFontIsAJapaneseGothic()
+    {
+        QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(form->font()).pixelSize(), 12);
+        QCOMPARE(QFontInfo(box(1)->font()).pixelSize(), 19);
+        QCOMPARE(QFontInfo(box(1)->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(box(1)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    }
+
+    // Every caption in the font the machine resolved fits its control on one line.
+    void captionsFitOnOneLine()
+    {
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(QStringLiteral("%1: %2 px > %3 px")
+                                    .arg(label->objectName())
+                                    .arg(metrics.horizontalAdvance(label->text()))
+                                    .arg(label->width())));
+            QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
+        }
+        for (const QPushButton* b : form->findChildren<QPushButton*>()) {
+            const QFontMetrics metrics(b->font());
+            QVERIFY2(metrics.horizontalAdvance(b->text()) <= b->width() - 4, qPrintable(b->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"

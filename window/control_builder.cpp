@@ -1,0 +1,123 @@
+#include "control_builder.h"
+
+#include "picture_control.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+
+#include <limits>
+
+namespace tesmar {
+namespace {
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The desktop roles behind the window's colours. Inactive caption text has
+// no Qt counterpart; AlternateBase is the nearest light, readable field colour.
+QColor roleColour(ColourRole role, const QPalette& palette)
+{
+    switch (role) {
+    case ColourRole::HighlightedText: return palette.color(QPalette::HighlightedText);
+    case ColourRole::InactiveCaptionText: return palette.color(QPalette::AlternateBase);
+    case ColourRole::ThreeDLight: return palette.color(QPalette::Midlight);
+    case ColourRole::ButtonFace: return palette.color(QPalette::Button);
+    case ColourRole::Window: return palette.color(QPalette::Base);
+    }
+    return palette.color(QPalette::Base);
+}
+
+void place(QWidget* widget, const Rect& rect, const QString& name)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(pixelRect(rect));
+}
+
+void applyFont(QWidget* widget, const FontSpec& spec, const QWidget* parent)
+{
+    if (spec.points != 0) widget->setFont(controlFont(spec, parent->font()));
+}
+
+}  // namespace
+
+QRect pixelRect(const Rect& twips)
+{
+    return {twips.left / twipsPerPixel, twips.top / twipsPerPixel, twips.width / twipsPerPixel,
+            twips.height / twipsPerPixel};
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QString::fromUtf8(controlFontFamily),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+                                QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("IPAGothic")});
+}
+
+QFont windowFontFor()
+{
+    QFont font(QString::fromUtf8(controlFontFamily));
+    font.setPixelSize(12);
+    return font;
+}
+
+QFont controlFont(const FontSpec& spec, const QFont& windowFont)
+{
+    QFont font = windowFont;
+    font.setFamily(QString::fromUtf8(controlFontFamily));
+    font.setPixelSize(qRound(spec.points * 4 / 3));  // every size is a whole number of pixels
+    font.setBold(spec.bold);
+    return font;
+}
+
+QLabel* buildLabel(const LabelSpec& spec, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    place(label, spec.rect, QStringLiteral("Label%1").arg(spec.number));
+    applyFont(label, spec.font, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(qstr(spec.caption));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, roleColour(spec.background, palette));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit* buildTextBox(const TextBoxSpec& spec, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    place(box, spec.rect, QStringLiteral("Text%1").arg(spec.number));
+    applyFont(box, spec.font, parent);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, roleColour(spec.background, palette));
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* buildButton(const ButtonSpec& spec, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    place(button, spec.rect, QStringLiteral("Command%1").arg(spec.number));
+    applyFont(button, spec.font, parent);
+    button->setText(qstr(spec.caption));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+PictureControl* buildPicture(const PictureSpec& spec, QWidget* parent)
+{
+    auto* picture = new PictureControl(spec.picture, parent);
+    place(picture, spec.rect, QStringLiteral("Image%1").arg(spec.number));
+    return picture;
+}
+
+}  // namespace tesmar

@@ -1,0 +1,35 @@
+// Turns control tables into widgets placed in 96-DPI pixels.
+#pragma once
+
+#include "core/types.h"
+
+#include <QRect>
+
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tesmar {
+
+class PictureControl;
+
+inline constexpr int twipsPerPixel = 15;
+
+QRect pixelRect(const Rect& twips);
+
+// The family every control font names; mapped to an installed Japanese
+// proportional gothic by installFontSubstitutes().
+inline constexpr const char* controlFontFamily = "ＭＳ Ｐゴシック";
+
+void installFontSubstitutes();
+QFont windowFontFor();
+QFont controlFont(const FontSpec& spec, const QFont& windowFont);
+
+QLabel* buildLabel(const LabelSpec& spec, QWidget* parent);
+QLineEdit* buildTextBox(const TextBoxSpec& spec, QWidget* parent);
+QPushButton* buildButton(const ButtonSpec& spec, QWidget* parent);
+PictureControl* buildPicture(const PictureSpec& spec, QWidget* parent);
+
+}  // namespace tesmar

@@ -1,0 +1,122 @@
+#include "form1.h"
+
+#include "control_builder.h"
+#include "picture_control.h"
+#include "sections/sections.h"
+#include "window_controls.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace tesmar {
+namespace {
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+template <typename Visit>
+void forEachControl(std::span<const ControlRun> runs, Visit visit)
+{
+    for (const ControlRun& run : runs) {
+        const int step = run.first <= run.last ? 1 : -1;
+        for (int n = run.first;; n += step) {
+            visit(run.kind, n);
+            if (n == run.last) break;
+        }
+    }
+}
+
+}  // namespace
+
+Form1::Form1()
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(windowFontFor());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::HighlightedText));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(formWidthTwips / twipsPerPixel, formHeightTwips / twipsPerPixel);
+
+    for (const LabelSpec& spec : windowLabels) add(ControlKind::Label, spec.number, buildLabel(spec, this));
+    for (const TextBoxSpec& spec : inputBoxes) add(ControlKind::Text, spec.number, buildTextBox(spec, this));
+    auto* quit = buildButton(quitButton, this);
+    add(ControlKind::Command, quitButton.number, quit);
+    connect(quit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+
+    for (const Section* section : allSections) {
+        add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
+        for (const LabelSpec& spec : section->unitLabels) add(ControlKind::Label, spec.number, buildLabel(spec, this));
+        for (const PictureSpec& spec : section->pictures) add(ControlKind::Image, spec.number, buildPicture(spec, this));
+        for (const ResultBox& box : section->resultBoxes)
+            add(ControlKind::Text, box.box.number, buildTextBox(box.box, this));
+        for (const SectionButton& button : section->buttons) {
+            auto* widget = buildButton(button.button, this);
+            add(ControlKind::Command, button.button.number, widget);
+            const SectionDesign* design = &button.design;
+            connect(widget, &QPushButton::clicked, this, [this, design] { runSectionDesign(*design, *this); });
+        }
+    }
+
+    applyFocusOrder();
+    applyStackingOrder();
+    control(ControlKind::Text, frequencyBox)->setFocus();
+}
+
+void Form1::add(ControlKind kind, int number, QWidget* widget)
+{
+    controls_[{kind, number}] = widget;
+    if (kind == ControlKind::Text) textBoxes_[number] = static_cast<QLineEdit*>(widget);
+}
+
+QWidget* Form1::control(ControlKind kind, int number) const
+{
+    const auto found = controls_.find({kind, number});
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void Form1::applyFocusOrder()
+{
+    QWidget* previous = nullptr;
+    forEachControl(focusOrder, [&](ControlKind kind, int number) {
+        QWidget* widget = control(kind, number);
+        if (!widget) return;
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
+    });
+}
+
+void Form1::applyStackingOrder()
+{
+    // raise() puts a control on top, so go from the bottom of the stack up:
+    // labels and pictures first, then text boxes and buttons in focus order.
+    std::vector<QWidget*> bottomUp;
+    forEachControl(labelAndPictureStackTopDown, [&](ControlKind kind, int number) {
+        if (QWidget* widget = control(kind, number)) bottomUp.insert(bottomUp.begin(), widget);
+    });
+    forEachControl(focusOrder, [&](ControlKind kind, int number) {
+        if (QWidget* widget = control(kind, number)) bottomUp.push_back(widget);
+    });
+    for (QWidget* widget : bottomUp) widget->raise();
+}
+
+std::string Form1::boxText(int box) const { return textBoxes_.at(box)->text().toStdString(); }
+
+void Form1::setBoxText(int box, std::string_view text)
+{
+    QLineEdit* edit = textBoxes_.at(box);
+    edit->setText(qstr(text));
+    edit->setCursorPosition(0);  // show the leading digits, not a scrolled tail
+}
+
+void Form1::showWarning(std::string_view message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tesmar"), qstr(message), QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace tesmar

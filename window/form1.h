@@ -1,0 +1,36 @@
+// The one window: input area, legend, title, quit button and every section.
+#pragma once
+
+#include "core/design.h"
+#include "control_order.h"
+
+#include <QWidget>
+
+#include <map>
+#include <utility>
+
+class QLineEdit;
+
+namespace tesmar {
+
+class Form1 : public QWidget, public FormPort {
+public:
+    Form1();
+
+    // The control of that kind and number, or nullptr.
+    QWidget* control(ControlKind kind, int number) const;
+
+    std::string boxText(int box) const override;
+    void setBoxText(int box, std::string_view text) override;
+    void showWarning(std::string_view message) override;
+
+private:
+    void add(ControlKind kind, int number, QWidget* widget);
+    void applyFocusOrder();
+    void applyStackingOrder();
+
+    std::map<std::pair<ControlKind, int>, QWidget*> controls_;
+    std::map<int, QLineEdit*> textBoxes_;
+};
+
+}  // namespace tesmar

@@ -1,0 +1,26 @@
+// A picture control: the capacitor or inductor picture, unscaled and opaque.
+#pragma once
+
+#include "core/types.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace tesmar {
+
+// One decoded pixmap per picture kind, shared by every control.
+const QPixmap& elementPicture(ElementKind picture);
+
+class PictureControl : public QWidget {
+public:
+    PictureControl(ElementKind picture, QWidget* parent);
+    ElementKind picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ElementKind picture_;
+};
+
+}  // namespace tesmar
