@@ -106,6 +106,39 @@ private slots:
         QCOMPARE(form.writesAndWarnings(), expected);
     }
 
+    // Order 9 constant-K writes the π ladder alone: after the Butterworth
+    // design has filled both ladders, its T-ladder texts stay beside the
+    // constant-K π ladder; on a fresh form the T ladder stays empty.
+    void ninthOrderConstantKKeepsTheTLadder()
+    {
+        const Found butterworth = findButton(30);
+        const Found constantK = findButton(29);
+        QVERIFY(butterworth.button);
+        QVERIFY(constantK.button);
+
+        const std::vector<std::pair<int, std::string>> tLadder = {
+            {53, "917."}, {54, "207.9"}, {55, "159.2"}, {56, "207.9"}, {57, "917."},
+            {62, ".8"},   {63, ".42"},   {64, ".42"},   {65, ".8"},
+        };
+        const std::vector<std::pair<int, std::string>> piLadder = {
+            {58, "159.2"}, {59, "159.2"}, {60, "159.2"}, {61, "159.2"}, {66, ".8"},
+            {67, ".4"},    {68, ".4"},    {69, ".4"},    {70, ".8"},
+        };
+
+        FakeForm form{"10", "50"};
+        runSectionDesign(butterworth.button->design, form);
+        for (const auto& [box, text] : tLadder) QCOMPARE(form.boxes[box], text);
+        QCOMPARE(form.boxes[58], std::string("318.5"));  // the π ladder holds Butterworth texts first
+        runSectionDesign(constantK.button->design, form);
+        for (const auto& [box, text] : tLadder) QCOMPARE(form.boxes[box], text);
+        for (const auto& [box, text] : piLadder) QCOMPARE(form.boxes[box], text);
+
+        FakeForm fresh{"10", "50"};
+        runSectionDesign(constantK.button->design, fresh);
+        for (const auto& [box, text] : tLadder) QVERIFY2(!fresh.boxes.count(box), qPrintable(QString::number(box)));
+        for (const auto& [box, text] : piLadder) QCOMPARE(fresh.boxes[box], text);
+    }
+
     // Every design names only boxes of its own section, each once, in
     // ascending order, with the element kind of the box it writes.
     void designsStayInTheirSection()

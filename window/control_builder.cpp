@@ -3,6 +3,7 @@
 #include "picture_control.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -39,6 +40,17 @@ void place(QWidget* widget, const Rect& rect, const QString& name)
 void applyFont(QWidget* widget, const FontSpec& spec, const QWidget* parent)
 {
     if (spec.points != 0) widget->setFont(controlFont(spec, parent->font()));
+}
+
+// Where the substitute face sets a caption wider than the control, as its
+// Latin letters can be ("pF" in a 17-px label), narrow the face just enough
+// for the caption to show whole on one line.
+void condenseToFit(QWidget* widget, const QString& caption, int width)
+{
+    QFont font = widget->font();
+    for (int stretch = 99; stretch >= 80 && QFontMetrics(font).horizontalAdvance(caption) > width; --stretch)
+        font.setStretch(stretch);
+    if (font.stretch() != widget->font().stretch()) widget->setFont(font);
 }
 
 }  // namespace
@@ -80,6 +92,7 @@ QLabel* buildLabel(const LabelSpec& spec, QWidget* parent)
     applyFont(label, spec.font, parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(qstr(spec.caption));
+    condenseToFit(label, label->text(), label->width());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
@@ -96,6 +109,7 @@ QLineEdit* buildTextBox(const TextBoxSpec& spec, QWidget* parent)
     place(box, spec.rect, QStringLiteral("Text%1").arg(spec.number));
     applyFont(box, spec.font, parent);
     box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAutoFillBackground(true);  // opaque to its corners over a picture
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, roleColour(spec.background, palette));
     box->setPalette(palette);
@@ -108,6 +122,7 @@ QPushButton* buildButton(const ButtonSpec& spec, QWidget* parent)
     place(button, spec.rect, QStringLiteral("Command%1").arg(spec.number));
     applyFont(button, spec.font, parent);
     button->setText(qstr(spec.caption));
+    button->setAutoFillBackground(true);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible_names.h"
 #include "control_builder.h"
 #include "picture_control.h"
 #include "sections/sections.h"
@@ -44,6 +45,8 @@ Form1::Form1()
 
     for (const LabelSpec& spec : windowLabels) add(ControlKind::Label, spec.number, buildLabel(spec, this));
     for (const TextBoxSpec& spec : inputBoxes) add(ControlKind::Text, spec.number, buildTextBox(spec, this));
+    control(ControlKind::Text, frequencyBox)->setAccessibleName(qstr(frequencyBoxName));
+    control(ControlKind::Text, impedanceBox)->setAccessibleName(qstr(impedanceBoxName));
     auto* quit = buildButton(quitButton, this);
     add(ControlKind::Command, quitButton.number, quit);
     connect(quit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
@@ -52,10 +55,14 @@ Form1::Form1()
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
         for (const LabelSpec& spec : section->unitLabels) add(ControlKind::Label, spec.number, buildLabel(spec, this));
         for (const PictureSpec& spec : section->pictures) add(ControlKind::Image, spec.number, buildPicture(spec, this));
-        for (const ResultBox& box : section->resultBoxes)
-            add(ControlKind::Text, box.box.number, buildTextBox(box.box, this));
+        for (const ResultBox& box : section->resultBoxes) {
+            auto* widget = buildTextBox(box.box, this);
+            widget->setAccessibleName(resultBoxName(*section, box));
+            add(ControlKind::Text, box.box.number, widget);
+        }
         for (const SectionButton& button : section->buttons) {
             auto* widget = buildButton(button.button, this);
+            widget->setAccessibleName(sectionButtonName(*section, button));
             add(ControlKind::Command, button.button.number, widget);
             const SectionDesign* design = &button.design;
             connect(widget, &QPushButton::clicked, this, [this, design] { runSectionDesign(*design, *this); });

@@ -12,6 +12,8 @@ namespace tesmar {
 const QPixmap& elementPicture(ElementKind picture);
 
 class PictureControl : public QWidget {
+    Q_OBJECT
+
 public:
     PictureControl(ElementKind picture, QWidget* parent);
     ElementKind picture() const { return picture_; }

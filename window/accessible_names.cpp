@@ -1,0 +1,25 @@
+#include "accessible_names.h"
+
+namespace tesmar {
+namespace {
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QString resultBoxName(const Section& section, const ResultBox& box)
+{
+    QString name = qstr(section.orderLabel.caption);
+    if (box.ladder == Ladder::T) name += QStringLiteral(" T形");
+    if (box.ladder == Ladder::Pi) name += QStringLiteral(" π形");
+    name += QStringLiteral(" %1番目 ").arg(box.position);
+    name += box.kind == ElementKind::Capacitor ? QStringLiteral("コンデンサ pF") : QStringLiteral("インダクタ μH");
+    return name;
+}
+
+QString sectionButtonName(const Section& section, const SectionButton& button)
+{
+    return qstr(section.orderLabel.caption) + QLatin1Char(' ') + qstr(button.button.caption);
+}
+
+}  // namespace tesmar
