@@ -229,7 +229,6 @@ private slots:
     void tabWalksTheFocusOrder()
     {
         const QStringList order = focusNames(*form);
-        QVERIFY(order.size() >= 8);
         for (qsizetype i = 1; i <= order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
@@ -238,6 +237,22 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
         }
+    }
+
+    // The steps a user notices first: the input area, the first section,
+    // the quit button, and Shift+Tab from Text1 wrapping to the last button.
+    void focusStepsByName()
+    {
+        for (const char* next : {"Text2", "Command1", "Text3", "Command2", "Command3"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
+        }
+        box(1)->setFocus();
+        QTest::keyClick(box(1), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command32"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box(1));
+        QCOMPARE(focusNames(*form).size(), 102);
     }
 
     void enterAndEscapePressNothing()
