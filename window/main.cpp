@@ -2,10 +2,14 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Lets desktop shells match the window to the installed .desktop file and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tesmar.Tesmar"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/io.github.tesmar.Tesmar.png")));
     tesmar::installFontSubstitutes();
     tesmar::Form1 form;
     form.show();

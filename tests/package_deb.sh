@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, checks what it holds and
+# declares, unpacks it into a scratch root and runs the real-window smoke test
+# against the unpacked program.
+# Usage: package_deb.sh path/to/cpack path/to/build-dir
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cpack=$1
+build=$2
+app=io.github.tesmar.Tesmar
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" > "$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack"
+    exit 1
+fi
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { cat "$work/cpack.log"; echo "FAIL: cpack made ${debs[*]}"; exit 1; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+passed=0
+failures=0
+pass() { echo "ok: $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+
+# What the package holds: every listed file, as root, executable where it must be,
+# and nothing outside /usr.
+dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' > "$work/contents"
+expect_entry() {
+    if grep -qxF -- "$1 root/root ./$2" "$work/contents"; then pass "$2"; else fail "no '$1 root/root ./$2' in the package"; fi
+}
+expect_entry -rwxr-xr-x usr/bin/tesmar
+expect_entry -rw-r--r-- usr/share/applications/$app.desktop
+expect_entry -rw-r--r-- usr/share/metainfo/$app.metainfo.xml
+expect_entry -rw-r--r-- usr/share/icons/hicolor/scalable/apps/$app.svg
+for size in 48 128 256; do
+    expect_entry -rw-r--r-- "usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+done
+outside=$(awk '$3 != "./" && $3 !~ /^\.\/usr\// { print $3 }' "$work/contents")
+if [ -z "$outside" ]; then pass "every path under /usr"; else fail "paths outside /usr: $outside"; fi
+
+# What it declares.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tesmar ] && pass "Package: tesmar" || fail "Package: '$(field Package)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] && pass "Architecture: $(field Architecture)" || fail "Architecture: '$(field Architecture)'"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" || fail "Maintainer: '$(field Maintainer)'"
+depends=$(field Depends)
+# fonts-ipafont-gothic is named by hand; the Qt libraries only by dpkg-shlibdeps.
+for dep in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    if [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]]; then pass "Depends on $dep"; else fail "Depends: '$depends' lacks $dep"; fi
+done
+
+# The unpacked files as a desktop would read them.
+root=$work/root
+dpkg -x "$deb" "$root"
+if out=$(desktop-file-validate "$root/usr/share/applications/$app.desktop" 2>&1) && [ -z "$out" ]; then
+    pass "desktop-file-validate"
+else
+    fail "desktop-file-validate: $out"
+fi
+# validate-tree also checks that the metainfo's launchable names an installed .desktop file.
+if out=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1); then pass "appstreamcli validate-tree"; else fail "appstreamcli validate-tree: $out"; fi
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app.desktop")
+[ -n "$exec_name" ] && [ -x "$root/usr/bin/$exec_name" ] && pass "Exec=$exec_name is usr/bin/$exec_name" || fail "Exec='$exec_name' is no program in usr/bin"
+icon_name=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$app.desktop")
+[ -f "$root/usr/share/icons/hicolor/256x256/apps/$icon_name.png" ] && pass "Icon=$icon_name is installed" || fail "Icon='$icon_name' is not installed"
+# A run path would let the program pick up libraries from the build tree.
+if readelf -d "$root/usr/bin/tesmar" | grep -qE '\((RPATH|RUNPATH)\)'; then fail "usr/bin/tesmar has a run path"; else pass "no run path"; fi
+
+# The unpacked program, started and used.
+if "$here/smoke_xvfb.sh" "$root/usr/bin/tesmar"; then pass "smoke test of usr/bin/tesmar"; else fail "smoke test of usr/bin/tesmar"; fi
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the program in a real X server and checks what a desktop uses to show
+# and match its window: the icon on the window (_NET_WM_ICON) and the window
+# class, which the .desktop file names in StartupWMClass.
+# Usage: window_icon_xvfb.sh path/to/tesmar path/to/app.desktop icon-size
+set -euo pipefail
+binary=$1
+desktop_file=$2
+size=$3
+
+if [ -z "${TESMAR_ICON_IN_XVFB:-}" ]; then
+    export TESMAR_ICON_IN_XVFB=1
+    # A random first display number keeps runs started at the same moment
+    # from picking the same free display.
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1400x900x24" "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+"$binary" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no window titled Form1"; exit 1; }
+
+failures=0
+check() {
+    if [ "$2" = "$3" ]; then echo "ok: $1 = $3"; else echo "FAIL: $1 = '$2', expected '$3'"; failures=$((failures + 1)); fi
+}
+
+# _NET_WM_ICON is width, height, then width x height ARGB pixels; -len lifts
+# xprop's default cut of long properties.
+icon=$(xprop -len 100000000 -id "$window" -notype 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ')
+IFS=, read -r -a values <<< "$icon"
+check "icon size" "$([ ${#values[@]} -ge 2 ] && echo "${values[0]}x${values[1]}" || echo "no icon")" "${size}x${size}"
+check "icon values" "${#values[@]}" "$((2 + size * size))"
+opaque=0
+for v in "${values[@]:2}"; do [ "$v" -ge 4278190080 ] && opaque=$((opaque + 1)); done
+# The rounded square covers most of the picture; an icon of nothing is all transparent.
+if [ "$opaque" -gt $((size * size / 2)) ]; then echo "ok: $opaque opaque pixels"; else echo "FAIL: only $opaque opaque pixels"; failures=$((failures + 1)); fi
+
+wm_class=$(xprop -id "$window" -notype WM_CLASS | sed -n 's/^WM_CLASS = "\(.*\)", "\(.*\)"$/\2/p')
+check "StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$desktop_file")" "${wm_class:-(no WM_CLASS)}"
+
+echo "$(( 4 - failures )) passed, $failures failed"
+[ "$failures" -eq 0 ]
