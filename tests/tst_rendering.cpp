@@ -188,18 +188,13 @@ private slots:
                         ++checked;
                         continue;
                     }
-                    QRgb expected;
-                    if (top == picture) {
-                        expected = bitmap.pixel(x - r.left(), y - r.top());
-                    } else {
-                        if (!coverImages.count(top)) coverImages[top] = grabImage(top);
-                        expected = 0;  // compared block by block below
-                    }
+                    // At an integral scale each logical pixel is an s × s block.
+                    if (top != picture && !coverImages.count(top)) coverImages[top] = grabImage(top);
                     for (int dy = 0; dy < s; ++dy)
                         for (int dx = 0; dx < s; ++dx) {
                             const QRgb got = shot.pixel(x * s + dx, y * s + dy);
                             const QRgb want = top == picture
-                                                  ? expected
+                                                  ? bitmap.pixel(x - r.left(), y - r.top())
                                                   : coverImages[top].pixel((x - top->x()) * s + dx, (y - top->y()) * s + dy);
                             if (got != want)
                                 QFAIL(qPrintable(QStringLiteral("%1 at (%2,%3): shows %4, expected %5 of %6")
@@ -351,6 +346,22 @@ private slots:
         // And not the pixels of the scrolled tail "428.1".
         reference.setText(QStringLiteral("428.1"));
         QVERIFY(grabImage(&reference) != got);
+    }
+
+    // The instruction line starts its visible text after its nine
+    // ideographic spaces: no ink in the first nine full-width cells.
+    void instructionLineKeepsItsLeadingSpaces()
+    {
+        QWidget* label = widget(QStringLiteral("Label9"));
+        const QImage shot = grabImage(label);
+        const QRgb background = at(shot, 0, 0);
+        const int cells = 9 * QFontMetrics(label->font()).horizontalAdvance(QChar(0x3000));
+        QCOMPARE(cells, 108);
+        int firstInk = label->width();
+        for (int y = 0; y < label->height(); ++y)
+            for (int x = 0; x < label->width(); ++x)
+                if (at(shot, x, y) != background) firstInk = std::min(firstInk, x);
+        QVERIFY2(firstInk >= cells && firstInk < cells + 6, qPrintable(QString::number(firstInk)));
     }
 
     // Resizing moves and scales nothing and never adds scroll bars.
