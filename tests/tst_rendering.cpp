@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -346,6 +347,29 @@ private slots:
         // And not the pixels of the scrolled tail "428.1".
         reference.setText(QStringLiteral("428.1"));
         QVERIFY(grabImage(&reference) != got);
+    }
+
+    // No caption is cut off at its label's right edge: set in a label twice
+    // as wide, no ink falls beyond the real label's width or below one line.
+    void captionsAreNotCutOff()
+    {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            QLabel wide(form.get());
+            wide.hide();
+            wide.setFont(label->font());
+            wide.setPalette(label->palette());
+            wide.setAutoFillBackground(true);
+            wide.setAlignment(label->alignment());
+            wide.setText(label->text());
+            wide.resize(label->width() * 2, label->height() * 2);
+            const QImage shot = grabImage(&wide);
+            const QRgb background = at(shot, wide.width() - 1, wide.height() - 1);
+            for (int y = 0; y < wide.height(); ++y)
+                for (int x = 0; x < wide.width(); ++x)
+                    if (x >= label->width() || y >= label->height())
+                        QVERIFY2(at(shot, x, y) == background,
+                                 qPrintable(QStringLiteral("%1 has ink at %2,%3").arg(label->objectName()).arg(x).arg(y)));
+        }
     }
 
     // The instruction line starts its visible text after its nine
