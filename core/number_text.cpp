@@ -44,6 +44,13 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos)
         }
         cp = (cp << 6) | (byte(pos + i) & 0x3F);
     }
+    // Overlong forms ("\xC0\xB9" for "9"), surrogates and code points past
+    // U+10FFFF are malformed too.
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++pos;
+        return U'\uFFFD';
+    }
     pos += length;
     return cp;
 }

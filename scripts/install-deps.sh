@@ -3,7 +3,8 @@
 # when any of them is missing. Run as root.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic xvfb xauth xdotool xclip
-    desktop-file-utils appstream librsvg2-bin x11-utils dpkg-dev file)
+    desktop-file-utils appstream librsvg2-bin x11-utils dpkg-dev file
+    clang libclang-rt-14-dev llvm locales)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

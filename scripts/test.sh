@@ -8,3 +8,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test
 cd build-test
 ctest --output-on-failure --timeout 300
+
+# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer, then a short bounded run of each fuzz target.
+cd ..
+scripts/test-sanitizers.sh

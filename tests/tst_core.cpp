@@ -92,6 +92,8 @@ private slots:
         QTest::newRow("400 digits overflow") << ("1" + std::string(399, '0')) << inf;
         QTest::newRow("underflow reads 0") << ("0." + std::string(400, '0') + "1") << 0.0;
         QTest::newRow("broken UTF-8 ends") << std::string("12\xff" "3") << 12.0;
+        QTest::newRow("overlong digit ends") << std::string("1\xC0\xB9") << 1.0;
+        QTest::newRow("encoded surrogate ends") << std::string("7\xED\xA0\x80" "1") << 7.0;
     }
     void parseLeadingNumber()
     {

@@ -1,0 +1,48 @@
+// formatPattern over every non-negative finite double and both patterns in
+// use: the text follows the shown grammar, equals printf's exact rounding of
+// the binary value, and reads back as that rounded value.
+//
+// Input: byte 0 bit 0 picks the pattern (capacitance, inductance); bit 1
+// says how the value follows: as decimal text (strtod) or as the eight
+// bytes of a double, little end first. Negative values are mirrored and
+// NaN and infinities skipped: element values are positive and finite.
+#include "core/number_text.h"
+#include "core/types.h"
+#include "reference.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const std::string_view pattern = (data[0] & 1) ? tesmar::inductancePattern : tesmar::capacitancePattern;
+    double value = 0;
+    if (data[0] & 2) {
+        const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+        value = std::strtod(text.c_str(), nullptr);
+    } else {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 1; i < size && i <= 8; ++i) bits |= std::uint64_t{data[i]} << (8 * (i - 1));
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    value = std::fabs(value);
+    if (!std::isfinite(value)) return 0;
+
+    const int decimals = reference::decimalsOf(pattern);
+    const std::string shown = tesmar::formatPattern(value, pattern);
+    const std::string rounded = reference::fixedDecimals(value, decimals);
+
+    reference::check(reference::matchesShownGrammar(shown, decimals), "the shown text follows the grammar", shown);
+    reference::check(shown == reference::shownText(value, decimals), "the shown text is the value rounded", rounded);
+    // Reading it back, by our reader and by the C library, gives the rounded value.
+    const double roundedValue = std::strtod(rounded.c_str(), nullptr);
+    reference::check(tesmar::parseLeadingNumber(shown) == roundedValue, "the shown text reads back rounded", shown);
+    const double libcReading = shown == "." ? 0.0 : std::strtod(shown.c_str(), nullptr);
+    reference::check(libcReading == roundedValue, "the C library reads the shown text back rounded", shown);
+    return 0;
+}
