@@ -6,10 +6,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tesmar {
@@ -31,6 +35,26 @@ QColor roleColour(ColourRole role, const QPalette& palette)
     return palette.color(QPalette::Base);
 }
 
+// A control that fills its whole rectangle with its background colour before
+// drawing itself, as autoFillBackground() would: opaque over the pictures
+// and labels beneath it, to its corners. Qt counts an auto-filled control as
+// opaque, and painting the window it takes each such control out of the
+// region left for the controls beneath, one nested copy of that region per
+// control; with a hundred and more controls side by side that costs more
+// time and memory than the few pixels this paints twice where they overlap.
+template <typename Control>
+class Filled : public Control {
+public:
+    explicit Filled(QWidget* parent) : Control(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter(this).fillRect(event->rect(), this->palette().brush(this->backgroundRole()));
+        Control::paintEvent(event);
+    }
+};
+
 void place(QWidget* widget, const Rect& rect, const QString& name)
 {
     widget->setObjectName(name);
@@ -44,13 +68,26 @@ void applyFont(QWidget* widget, const FontSpec& spec, const QWidget* parent)
 
 // Where the substitute face sets a caption wider than the control, as its
 // Latin letters can be ("pF" in a 17-px label), narrow the face just enough
-// for the caption to show whole on one line.
+// for the caption to show whole on one line: the widest stretch from 99 down
+// to 80 % at which it fits, or 80 % if none does.
 void condenseToFit(QWidget* widget, const QString& caption, int width)
 {
     QFont font = widget->font();
-    for (int stretch = 99; stretch >= 80 && QFontMetrics(font).horizontalAdvance(caption) > width; --stretch)
+    if (QFontMetrics(font).horizontalAdvance(caption) <= width) return;
+    // Advances scale with the stretch and are rounded to whole pixels, so the
+    // widest stretch that fits is about where the unrounded advance reaches
+    // width + 0.5. Each stretch measured loads a font of its own: start from
+    // there and step only as far as the rounding of single glyphs requires.
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(caption);
+    const auto fits = [&](int stretch) {
         font.setStretch(stretch);
-    if (font.stretch() != widget->font().stretch()) widget->setFont(font);
+        return QFontMetrics(font).horizontalAdvance(caption) <= width;
+    };
+    int stretch = std::clamp(static_cast<int>(std::ceil(100 * (width + 0.5) / natural)) - 1, 80, 99);
+    while (stretch > 80 && !fits(stretch)) --stretch;
+    while (stretch < 99 && fits(stretch + 1)) ++stretch;
+    font.setStretch(stretch);
+    widget->setFont(font);
 }
 
 }  // namespace
@@ -87,7 +124,7 @@ QFont controlFont(const FontSpec& spec, const QFont& windowFont)
 
 QLabel* buildLabel(const LabelSpec& spec, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Filled<QLabel>(parent);
     place(label, spec.rect, QStringLiteral("Label%1").arg(spec.number));
     applyFont(label, spec.font, parent);
     label->setTextFormat(Qt::PlainText);
@@ -95,7 +132,6 @@ QLabel* buildLabel(const LabelSpec& spec, QWidget* parent)
     condenseToFit(label, label->text(), label->width());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, roleColour(spec.background, palette));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
@@ -105,11 +141,10 @@ QLabel* buildLabel(const LabelSpec& spec, QWidget* parent)
 
 QLineEdit* buildTextBox(const TextBoxSpec& spec, QWidget* parent)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = new Filled<QLineEdit>(parent);
     place(box, spec.rect, QStringLiteral("Text%1").arg(spec.number));
     applyFont(box, spec.font, parent);
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setAutoFillBackground(true);  // opaque to its corners over a picture
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, roleColour(spec.background, palette));
     box->setPalette(palette);
@@ -118,11 +153,10 @@ QLineEdit* buildTextBox(const TextBoxSpec& spec, QWidget* parent)
 
 QPushButton* buildButton(const ButtonSpec& spec, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new Filled<QPushButton>(parent);
     place(button, spec.rect, QStringLiteral("Command%1").arg(spec.number));
     applyFont(button, spec.font, parent);
     button->setText(qstr(spec.caption));
-    button->setAutoFillBackground(true);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

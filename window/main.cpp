@@ -1,5 +1,6 @@
 #include "control_builder.h"
 #include "form1.h"
+#include "picture_control.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,7 +10,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Lets desktop shells match the window to the installed .desktop file and its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.tesmar.Tesmar"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/io.github.tesmar.Tesmar.png")));
+    app.setWindowIcon(
+        QIcon(QPixmap::fromImage(tesmar::readBuiltInImage(QStringLiteral(":/io.github.tesmar.Tesmar.png"), "png"))));
     tesmar::installFontSubstitutes();
     tesmar::Form1 form;
     form.show();

@@ -3,10 +3,15 @@
 
 #include "core/types.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 namespace tesmar {
+
+// An image built into the program, decoded as the format named: Qt does not
+// load and ask every image plugin what the file might be.
+QImage readBuiltInImage(const QString& path, const char* format);
 
 // One decoded pixmap per picture kind, shared by every control.
 const QPixmap& elementPicture(ElementKind picture);

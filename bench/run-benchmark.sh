@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Start-up, memory and click benchmark of tesmar against the reference window
+# (an empty Qt window of the same size and title with one button).
+#
+# Usage (Debian 12, as root): bash bench/run-benchmark.sh [rounds]
+#
+# Installs what it needs when missing, builds a Release tree in build-bench/,
+# starts one Xvfb of its own and, in each of `rounds` rounds (default 25, at least 20),
+# runs both programs once, alternating which goes first. Each run is timed
+# from outside by bench/first_frame: from fork() to the moment the window's
+# first full frame is on the X server, and its peak resident memory (VmHWM)
+# is read before the window is closed. Then it runs the in-process click
+# benchmark. It prints medians, spreads and the ratios tesmar ÷ reference,
+# and exits 0 when every goal is met, 3 when one is missed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-25}
+if ! [[ "$rounds" =~ ^[0-9]+$ ]] || [ "$rounds" -lt 20 ]; then
+    echo "usage: $0 [rounds >= 20]" >&2
+    exit 2
+fi
+
+packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic xvfb libx11-dev libxdamage-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTESMAR_BENCH=ON >/dev/null
+cmake --build build-bench -j2 --target tesmar tesmar_reference first_frame bench_click
+
+work=$(mktemp -d)
+results=$work/results
+# Both programs get the same environment: the real X11 platform, and a
+# private runtime directory so that Qt does not warn.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# One X server for the whole run, on a display number it picks itself; it
+# writes the number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+
+bin=build-bench
+reference=$bin/bench/tesmar_reference
+ours=$bin/tesmar
+
+measure() {  # name program
+    local line
+    line=$("$bin/bench/first_frame" -- "$2") || { echo "first_frame failed for $1: $line" >&2; exit 1; }
+    case "$line" in *"status=0"*) ;; *) echo "$1 did not exit cleanly: $line" >&2; exit 1 ;; esac
+    echo "$1 $line" >>"$results"
+}
+
+# One unrecorded run of each fills the page cache and the font caches.
+"$bin/bench/first_frame" -- "$reference" >/dev/null
+"$bin/bench/first_frame" -- "$ours" >/dev/null
+
+for ((i = 1; i <= rounds; i++)); do
+    if ((i % 2)); then
+        measure reference "$reference"
+        measure tesmar "$ours"
+    else
+        measure tesmar "$ours"
+        measure reference "$reference"
+    fi
+done
+
+# field NAME KEY: the values of KEY= for program NAME, one a line.
+field() { awk -v name="$1" -v key="$2=" '$1 == name { for (i = 2; i <= NF; i++) if (index($i, key) == 1) print substr($i, length(key) + 1) }' "$results"; }
+
+# stats: median, quartiles and range of the numbers on stdin.
+stats() {
+    sort -g | awk '
+        { v[NR] = $1 }
+        function q(p,   h, l) { h = (NR - 1) * p + 1; l = int(h); return v[l] + (h - l) * (v[l + 1 < NR ? l + 1 : NR] - v[l]) }
+        END { printf "%.3f %.3f %.3f %.3f %.3f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
+}
+
+report() {  # title key unit divisor
+    local ref ours_
+    ref=$(field reference "$2" | awk -v d="$4" '{ print $1 / d }' | stats)
+    ours_=$(field tesmar "$2" | awk -v d="$4" '{ print $1 / d }' | stats)
+    echo "$1 ($3), $rounds runs each:"
+    printf '  %-10s %9s %21s %21s\n' "" median "quartiles q1-q3" "min-max"
+    for row in "reference $ref" "tesmar $ours_"; do
+        read -r name m q1 q3 lo hi <<<"$row"
+        printf '  %-10s %9s %10s-%-10s %10s-%-10s\n' "$name" "$m" "$q1" "$q3" "$lo" "$hi"
+    done
+    awk -v a="${ours_%% *}" -v b="${ref%% *}" 'BEGIN { printf "  ratio tesmar / reference (medians): %.3f\n", a / b }'
+    # The two runs of one round met the same load: their ratio, round by round.
+    paste <(field tesmar "$2") <(field reference "$2") | awk '{ print $1 / $2 }' | stats |
+        awk '{ printf "  ratio tesmar / reference, round by round: median %.3f, quartiles %.3f-%.3f\n", $1, $2, $3 }'
+}
+
+echo
+report "Start-up: process start to first full frame" frame_ms ms 1
+report "Start-up: process start to first damage of the window" first_damage_ms ms 1
+report "Peak resident memory (VmHWM)" hwm_kb MiB 1024
+startup_ratio=$(awk -v a="$(field tesmar frame_ms | stats | cut -d' ' -f1)" -v b="$(field reference frame_ms | stats | cut -d' ' -f1)" 'BEGIN { printf "%.3f", a / b }')
+memory_ratio=$(awk -v a="$(field tesmar hwm_kb | stats | cut -d' ' -f1)" -v b="$(field reference hwm_kb | stats | cut -d' ' -f1)" 'BEGIN { printf "%.3f", a / b }')
+
+echo
+echo "Click of Command31 (18 boxes) to repaint, QBENCHMARK, median of 21 runs:"
+click_output=$("$bin/bench/bench_click" -median 21 clickCommand31 2>&1) || { echo "$click_output"; exit 1; }
+click_ms=$(echo "$click_output" | awk '/msecs per iteration/ { for (i = 1; i < NF; i++) if ($(i + 1) == "msecs") print $i }' | tail -n 1)
+echo "  $click_ms ms per click"
+echo "$click_output" | sed -n 's/.*single clicks: /  single clicks of the last run: /p' | tail -n 1
+[ -n "$click_ms" ] || { echo "$click_output"; exit 1; }
+
+echo
+met=0
+verdict() { if awk -v v="$2" -v g="$3" 'BEGIN { exit !(v '"$4"' g) }'; then echo "  met:    $1 $2 (goal $4 $3)"; else echo "  MISSED: $1 $2 (goal $4 $3)"; met=3; fi; }
+echo "Goals:"
+verdict "start-up ratio" "$startup_ratio" 1.10 "<="
+verdict "peak-memory ratio" "$memory_ratio" 1.10 "<="
+verdict "click-to-repaint median (ms)" "$click_ms" 2 "<"
+exit $met
