@@ -61,9 +61,9 @@ void place(QWidget* widget, const Rect& rect, const QString& name)
     widget->setGeometry(pixelRect(rect));
 }
 
-void applyFont(QWidget* widget, const FontSpec& spec, const QWidget* parent)
+void applyFont(QWidget* widget, const FontSpec& entry, const QWidget* parent)
 {
-    if (spec.points != 0) widget->setFont(controlFont(spec, parent->font()));
+    if (entry.points != 0) widget->setFont(controlFont(entry, parent->font()));
 }
 
 // Where the substitute face sets a caption wider than the control, as its
@@ -113,59 +113,59 @@ QFont windowFontFor()
     return font;
 }
 
-QFont controlFont(const FontSpec& spec, const QFont& windowFont)
+QFont controlFont(const FontSpec& entry, const QFont& windowFont)
 {
     QFont font = windowFont;
     font.setFamily(QString::fromUtf8(controlFontFamily));
-    font.setPixelSize(qRound(spec.points * 4 / 3));  // every size is a whole number of pixels
-    font.setBold(spec.bold);
+    font.setPixelSize(qRound(entry.points * 4 / 3));  // every size is a whole number of pixels
+    font.setBold(entry.bold);
     return font;
 }
 
-QLabel* buildLabel(const LabelSpec& spec, QWidget* parent)
+QLabel* buildLabel(const LabelSpec& entry, QWidget* parent)
 {
     auto* label = new Filled<QLabel>(parent);
-    place(label, spec.rect, QStringLiteral("Label%1").arg(spec.number));
-    applyFont(label, spec.font, parent);
+    place(label, entry.rect, QStringLiteral("Label%1").arg(entry.number));
+    applyFont(label, entry.font, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(qstr(spec.caption));
+    label->setText(qstr(entry.caption));
     condenseToFit(label, label->text(), label->width());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, roleColour(spec.background, palette));
+    palette.setColor(QPalette::Window, roleColour(entry.background, palette));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
     label->setPalette(palette);
     return label;
 }
 
-QLineEdit* buildTextBox(const TextBoxSpec& spec, QWidget* parent)
+QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
 {
     auto* box = new Filled<QLineEdit>(parent);
-    place(box, spec.rect, QStringLiteral("Text%1").arg(spec.number));
-    applyFont(box, spec.font, parent);
+    place(box, entry.rect, QStringLiteral("Text%1").arg(entry.number));
+    applyFont(box, entry.font, parent);
     box->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, roleColour(spec.background, palette));
+    palette.setColor(QPalette::Base, roleColour(entry.background, palette));
     box->setPalette(palette);
     return box;
 }
 
-QPushButton* buildButton(const ButtonSpec& spec, QWidget* parent)
+QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
 {
     auto* button = new Filled<QPushButton>(parent);
-    place(button, spec.rect, QStringLiteral("Command%1").arg(spec.number));
-    applyFont(button, spec.font, parent);
-    button->setText(qstr(spec.caption));
+    place(button, entry.rect, QStringLiteral("Command%1").arg(entry.number));
+    applyFont(button, entry.font, parent);
+    button->setText(qstr(entry.caption));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-PictureControl* buildPicture(const PictureSpec& spec, QWidget* parent)
+PictureControl* buildPicture(const PictureSpec& entry, QWidget* parent)
 {
-    auto* picture = new PictureControl(spec.picture, parent);
-    place(picture, spec.rect, QStringLiteral("Image%1").arg(spec.number));
+    auto* picture = new PictureControl(entry.picture, parent);
+    place(picture, entry.rect, QStringLiteral("Image%1").arg(entry.number));
     return picture;
 }
 

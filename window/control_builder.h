@@ -25,11 +25,11 @@ inline constexpr const char* controlFontFamily = "ＭＳ Ｐゴシック";
 
 void installFontSubstitutes();
 QFont windowFontFor();
-QFont controlFont(const FontSpec& spec, const QFont& windowFont);
+QFont controlFont(const FontSpec& entry, const QFont& windowFont);
 
-QLabel* buildLabel(const LabelSpec& spec, QWidget* parent);
-QLineEdit* buildTextBox(const TextBoxSpec& spec, QWidget* parent);
-QPushButton* buildButton(const ButtonSpec& spec, QWidget* parent);
-PictureControl* buildPicture(const PictureSpec& spec, QWidget* parent);
+QLabel* buildLabel(const LabelSpec& entry, QWidget* parent);
+QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent);
+QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent);
+PictureControl* buildPicture(const PictureSpec& entry, QWidget* parent);
 
 }  // namespace tesmar

@@ -43,8 +43,8 @@ Form1::Form1()
     setAutoFillBackground(true);
     resize(formWidthTwips / twipsPerPixel, formHeightTwips / twipsPerPixel);
 
-    for (const LabelSpec& spec : windowLabels) add(ControlKind::Label, spec.number, buildLabel(spec, this));
-    for (const TextBoxSpec& spec : inputBoxes) add(ControlKind::Text, spec.number, buildTextBox(spec, this));
+    for (const LabelSpec& entry : windowLabels) add(ControlKind::Label, entry.number, buildLabel(entry, this));
+    for (const TextBoxSpec& entry : inputBoxes) add(ControlKind::Text, entry.number, buildTextBox(entry, this));
     control(ControlKind::Text, frequencyBox)->setAccessibleName(qstr(frequencyBoxName));
     control(ControlKind::Text, impedanceBox)->setAccessibleName(qstr(impedanceBoxName));
     auto* quit = buildButton(quitButton, this);
@@ -53,8 +53,8 @@ Form1::Form1()
 
     for (const Section* section : allSections) {
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
-        for (const LabelSpec& spec : section->unitLabels) add(ControlKind::Label, spec.number, buildLabel(spec, this));
-        for (const PictureSpec& spec : section->pictures) add(ControlKind::Image, spec.number, buildPicture(spec, this));
+        for (const LabelSpec& entry : section->unitLabels) add(ControlKind::Label, entry.number, buildLabel(entry, this));
+        for (const PictureSpec& entry : section->pictures) add(ControlKind::Image, entry.number, buildPicture(entry, this));
         for (const ResultBox& box : section->resultBoxes) {
             auto* widget = buildTextBox(box.box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
