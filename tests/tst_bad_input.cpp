@@ -8,6 +8,7 @@
 //   f = 10,   Z = 1.2: 9383.07… pF, 0.01351… μH ->  9383.1  .01
 //   f = 10.5, Z = 50:  214.470… pF, 0.53618… μH ->  214.5   .54
 //   f = 2,    Z = 50:  1125.97… pF, 2.8149… μH  ->  1126.   2.81
+#include "warning_closer.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -31,32 +32,7 @@ const QString untouched = QStringLiteral("before");
 
 constexpr qsizetype mebibyte = 1024 * 1024;
 
-// Closes every warning box as soon as it shows, and keeps its text.
-class WarningCloser : public QObject {
-public:
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                seen << box->text();
-                QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
-            }
-        return false;
-    }
-};
-
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The offscreen platform says this once for every warning box it shows.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
-    previousHandler(type, context, message);
-}
 
 }  // namespace
 
@@ -79,10 +55,9 @@ class BadInputTest : public QObject {
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(quietHandler);
-        qApp->installEventFilter(&closer);
+        closer.install();
     }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void cleanupTestCase() { closer.uninstall(); }
 
     void init()
     {

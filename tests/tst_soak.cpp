@@ -6,6 +6,7 @@
 // with nothing leaked (LeakSanitizer checks that in the sanitizer build).
 // TESMAR_SOAK_CLICKS sets another number of Clicks.
 #include "sections/sections.h"
+#include "warning_closer.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -51,31 +52,6 @@ long residentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// Closes every warning box as soon as it shows, and keeps its text.
-class WarningCloser : public QObject {
-public:
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                seen << box->text();
-                QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
-            }
-        return false;
-    }
-};
-
-// The offscreen platform says this once for every warning box it shows.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
-    previousHandler(type, context, message);
-}
-
 struct Input {
     QString text1;
     QString text2;
@@ -99,10 +75,9 @@ class SoakTest : public QObject {
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(quietHandler);
-        qApp->installEventFilter(&closer);
+        closer.install();
     }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void cleanupTestCase() { closer.uninstall(); }
 
     void clicksKeepTextsAndMemory()
     {
