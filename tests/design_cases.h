@@ -35,6 +35,9 @@ const SectionCases& seventhOrderCases();
 const SectionCases& eighthOrderCases();
 const SectionCases& ninthOrderCases();
 
+// Every button at inputs that show each coefficient to its last digit.
+const std::vector<DesignCase>& fullPrecisionCases();
+
 inline const SectionCases* const allSectionCases[] = {
     &secondOrderCases(),
     &thirdOrderCases(),

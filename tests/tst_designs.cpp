@@ -37,6 +37,18 @@ QByteArray caseName(int order, const DesignCase& c)
         .toUtf8();
 }
 
+// The button writes exactly these boxes, in this order, with these texts.
+void checkShownTexts(const DesignCase& c)
+{
+    const Found found = findButton(c.command);
+    QVERIFY(found.button);
+    FakeForm form{std::string(c.text1), std::string(c.text2)};
+    runSectionDesign(found.button->design, form);
+    std::vector<FakeForm::Event> expected;
+    for (const auto& [box, text] : c.shown) expected.push_back({Call::Write, box, std::string(text)});
+    QCOMPARE(form.writesAndWarnings(), expected);
+}
+
 }  // namespace
 
 class DesignsTest : public QObject {
@@ -60,15 +72,22 @@ private slots:
         for (const SectionCases* c : allSectionCases)
             if (c->order == order) cases = c;
         const DesignCase& c = cases->designs[std::size_t(index)];
-        const Found found = findButton(c.command);
-        QVERIFY(found.button);
-        QCOMPARE(found.section->order, order);
+        QCOMPARE(findButton(c.command).section->order, order);
+        checkShownTexts(c);
+    }
 
-        FakeForm form{std::string(c.text1), std::string(c.text2)};
-        runSectionDesign(found.button->design, form);
-        std::vector<FakeForm::Event> expected;
-        for (const auto& [box, text] : c.shown) expected.push_back({Call::Write, box, std::string(text)});
-        QCOMPARE(form.writesAndWarnings(), expected);
+    // Every coefficient to its last digit, at inputs that magnify it.
+    void fullPrecisionTexts_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto& cases = fullPrecisionCases();
+        for (int i = 0; i < int(cases.size()); ++i)
+            QTest::newRow(caseName(findButton(cases[std::size_t(i)].command).section->order, cases[std::size_t(i)]).constData()) << i;
+    }
+    void fullPrecisionTexts()
+    {
+        QFETCH(int, index);
+        checkShownTexts(fullPrecisionCases()[std::size_t(index)]);
     }
 
     // Invalid input: the button's own two warnings, frequency first, nothing written.
