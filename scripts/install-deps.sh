@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic xvfb xauth xdotool xclip
     desktop-file-utils appstream librsvg2-bin x11-utils dpkg-dev file
-    clang libclang-rt-14-dev llvm locales)
+    clang libclang-rt-14-dev llvm locales python3)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,10 +11,13 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tesmar {
 namespace {
@@ -52,6 +55,37 @@ protected:
     {
         QPainter(this).fillRect(event->rect(), this->palette().brush(this->backgroundRole()));
         Control::paintEvent(event);
+    }
+};
+
+// One palette object for all the buttons that show the same colours. The
+// style keeps each button face it draws in its pixmap cache, under the size,
+// the state and the identity of the palette; every widget holds a palette
+// object of its own, so without this no two buttons would share a face.
+const QPalette& sharedButtonPalette(const QPalette& palette)
+{
+    static std::vector<QPalette> palettes;
+    for (const QPalette& shared : palettes)
+        if (shared == palette) return shared;
+    palettes.push_back(palette);
+    return palettes.back();
+}
+
+// A filled push button that draws itself as QPushButton does, with the
+// shared palette object of its colours.
+class Button : public QPushButton {
+public:
+    explicit Button(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QStylePainter painter(this);
+        painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.palette = sharedButtonPalette(option.palette);
+        painter.drawControl(QStyle::CE_PushButton, option);
     }
 };
 
@@ -153,7 +187,7 @@ QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
 
 QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
 {
-    auto* button = new Filled<QPushButton>(parent);
+    auto* button = new Button(parent);
     place(button, entry.rect, QStringLiteral("Command%1").arg(entry.number));
     applyFont(button, entry.font, parent);
     button->setText(qstr(entry.caption));
