@@ -5,22 +5,9 @@
 set -euo pipefail
 binary=$1
 
-if [ -z "${TESMAR_SMOKE_IN_XVFB:-}" ]; then
-    export TESMAR_SMOKE_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-
-"$binary" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window titled Form1"; exit 1; }
+. "$(dirname "$0")/xvfb_form1.sh"
+in_xvfb "$0" "$@"
+start_form1 "$binary"
 sleep 0.3
 
 # Client-area pixel positions (96 DPI) of the controls used.

@@ -8,24 +8,9 @@ binary=$1
 desktop_file=$2
 size=$3
 
-if [ -z "${TESMAR_ICON_IN_XVFB:-}" ]; then
-    export TESMAR_ICON_IN_XVFB=1
-    # A random first display number keeps runs started at the same moment
-    # from picking the same free display.
-    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1400x900x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-
-"$binary" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window titled Form1"; exit 1; }
+. "$(dirname "$0")/xvfb_form1.sh"
+in_xvfb "$0" "$@"
+start_form1 "$binary"
 
 failures=0
 check() {
