@@ -20,16 +20,7 @@ if ! [[ "$rounds" =~ ^[0-9]+$ ]] || [ "$rounds" -lt 20 ]; then
     exit 2
 fi
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic xvfb libx11-dev libxdamage-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic xvfb libx11-dev libxdamage-dev
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTESMAR_BENCH=ON >/dev/null
 cmake --build build-bench -j2 --target tesmar tesmar_reference first_frame bench_click
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
-# when any of them is missing. Run as root.
+# when any of them is missing; with arguments, those packages instead.
+# Run as root.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic xvfb xauth xdotool xclip
     desktop-file-utils appstream librsvg2-bin x11-utils dpkg-dev file
     clang libclang-rt-14-dev llvm locales python3)
+[ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
