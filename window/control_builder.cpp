@@ -15,7 +15,6 @@
 #include <QStylePainter>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -101,26 +100,17 @@ void applyFont(QWidget* widget, const FontSpec& entry, const QWidget* parent)
 }
 
 // Where the substitute face sets a caption wider than the control, as its
-// Latin letters can be ("pF" in a 17-px label), narrow the face just enough
-// for the caption to show whole on one line: the widest stretch from 99 down
-// to 80 % at which it fits, or 80 % if none does.
+// Latin letters can ("pF" in a 17-px label), close up the gaps between its
+// letters just enough for the caption to show whole on one line. The glyphs
+// keep their shapes and, being moved by whole pixels, their crispness; and
+// unlike a narrower face, spacing loads no font of its own.
 void condenseToFit(QWidget* widget, const QString& caption, int width)
 {
     QFont font = widget->font();
-    if (QFontMetrics(font).horizontalAdvance(caption) <= width) return;
-    // Advances scale with the stretch and are rounded to whole pixels, so the
-    // widest stretch that fits is about where the unrounded advance reaches
-    // width + 0.5. Each stretch measured loads a font of its own: start from
-    // there and step only as far as the rounding of single glyphs requires.
-    const qreal natural = QFontMetricsF(font).horizontalAdvance(caption);
-    const auto fits = [&](int stretch) {
-        font.setStretch(stretch);
-        return QFontMetrics(font).horizontalAdvance(caption) <= width;
-    };
-    int stretch = std::clamp(static_cast<int>(std::ceil(100 * (width + 0.5) / natural)) - 1, 80, 99);
-    while (stretch > 80 && !fits(stretch)) --stretch;
-    while (stretch < 99 && fits(stretch + 1)) ++stretch;
-    font.setStretch(stretch);
+    const int excess = QFontMetrics(font).horizontalAdvance(caption) - width;
+    const auto gaps = static_cast<int>(caption.size()) - 1;
+    if (excess <= 0 || gaps < 1) return;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -((excess + gaps - 1) / gaps));
     widget->setFont(font);
 }
 
@@ -144,6 +134,10 @@ QFont windowFontFor()
 {
     QFont font(QString::fromUtf8(controlFontFamily));
     font.setPixelSize(12);
+    // Glyphs fitted to the pixel grid in both directions, as the fixed-pixel
+    // layout wants. It also spares the light auto-hinter's study of the CJK
+    // outlines, which reads a megabyte of the font file at start-up.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
