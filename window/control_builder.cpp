@@ -14,7 +14,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <algorithm>
 #include <limits>
 #include <vector>
 
