@@ -1,0 +1,60 @@
+#include "ladder_response.h"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace tesmar {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+struct Abcd {
+    Complex a{1}, b{0}, c{0}, d{1};
+
+    Abcd operator*(const Abcd& next) const
+    {
+        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d};
+    }
+};
+
+}  // namespace
+
+double transmissionDb(const std::vector<LadderElement>& ladder, double frequency, double termination)
+{
+    // MHz, pF and μH: ω in Mrad/s, so ωL is in Ω and 1/(ωC) is 10⁶/(ωC) Ω.
+    const double omega = 2 * std::numbers::pi * frequency;
+    const Complex j{0, 1};
+    Abcd chain;
+    for (const LadderElement& element : ladder) {
+        if (element.kind == ElementKind::Capacitor)
+            chain = chain * Abcd{1, 1e6 / (j * omega * element.value), 0, 1};
+        else
+            chain = chain * Abcd{1, 0, 1.0 / (j * omega * element.value), 1};
+    }
+    const Complex s21 = 2.0 / (chain.a + chain.b / termination + chain.c * termination + chain.d);
+    return 20 * std::log10(std::abs(s21));
+}
+
+double cutoffFrequency(const std::vector<LadderElement>& ladder, double termination, double lowest, double highest)
+{
+    constexpr int steps = 2000;
+    const double ratio = std::pow(highest / lowest, 1.0 / steps);
+    double upper = highest;
+    for (int i = steps - 1; i >= 0; --i) {
+        const double lower = lowest * std::pow(ratio, i);
+        if (transmissionDb(ladder, lower, termination) < -3) {
+            double below = lower, above = upper;
+            for (int n = 0; n < 60; ++n) {
+                const double middle = std::sqrt(below * above);
+                (transmissionDb(ladder, middle, termination) < -3 ? below : above) = middle;
+            }
+            return std::sqrt(below * above);
+        }
+        upper = lower;
+    }
+    return 0;
+}
+
+}  // namespace tesmar
