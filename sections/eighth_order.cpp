@@ -34,7 +34,7 @@ constexpr DesignRow bessel[] = {
     {49, Inductor, 0.912776},
     {50, Inductor, 1.36938},
     {51, Inductor, 2.26797},
-    {52, Inductor, 1.08808},
+    {52, Inductor, 10.8808},  // not 1.08808: the point in its place
 };
 constexpr DesignRow gaussian[] = {
     {45, Capacitor, 0.44267},

@@ -51,7 +51,7 @@ constexpr DesignRow gaussian[] = {
     {15, Capacitor, 0.44378},
     {16, Capacitor, 1.54182},
     {17, Capacitor, 7.62427},
-    {18, Capacitor, 0.50551},
+    {18, Capacitor, 1.02228},  // as Text20 of the T ladder, not 0.50551
     {19, Capacitor, 2.56666},
     {20, Inductor, 1.02228},
     {21, Inductor, 2.56666},

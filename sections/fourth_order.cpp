@@ -30,7 +30,7 @@ constexpr DesignRow gaussian[] = {
     {11, Capacitor, 0.44542},
     {12, Capacitor, 1.88599},
     {13, Inductor, 1.07286},
-    {14, Inductor, 1.29589},
+    {14, Inductor, 5.64439},  // the fourth-order Gaussian end, not 1.29589
 };
 
 // Neighbouring buttons overlap by 15 twips.

@@ -6,12 +6,20 @@ namespace {
 
 using enum ElementKind;
 
-// Constant-K fills the π ladder alone; the T ladder boxes keep their text.
 constexpr DesignRow constantK[] = {
+    {53, Capacitor, 1},
+    {54, Capacitor, 0.5},
+    {55, Capacitor, 0.5},
+    {56, Capacitor, 0.5},
+    {57, Capacitor, 1},
     {58, Capacitor, 0.5},
     {59, Capacitor, 0.5},
     {60, Capacitor, 0.5},
     {61, Capacitor, 0.5},
+    {62, Inductor, 0.5},
+    {63, Inductor, 0.5},
+    {64, Inductor, 0.5},
+    {65, Inductor, 0.5},
     {66, Inductor, 1},
     {67, Inductor, 0.5},
     {68, Inductor, 0.5},

@@ -12,8 +12,8 @@ constexpr DesignRow constantK[] = {
     {6, Capacitor, 1},
     {7, Capacitor, 0.5},
     {8, Inductor, 0.5},
-    {9, Inductor, 0.5},
-    {10, Inductor, 0.5},
+    {9, Inductor, 1},
+    {10, Inductor, 1},
 };
 constexpr DesignRow butterworth[] = {
     {5, Capacitor, 1},
@@ -21,12 +21,12 @@ constexpr DesignRow butterworth[] = {
     {7, Capacitor, 0.5},
     {8, Inductor, 0.5},
     {9, Inductor, 1},
-    {10, Inductor, 0.5},
+    {10, Inductor, 1},
 };
-// Text5 and Text6 share 0.45388; Text9's 0.45384 is a value of its own.
+// Text5's 0.45388 and Text9's 0.45384 are values of their own.
 constexpr DesignRow bessel[] = {
     {5, Capacitor, 0.45388},
-    {6, Capacitor, 0.45388},
+    {6, Capacitor, 2.96364},  // the far end, as Text10 of the π ladder
     {7, Capacitor, 1.03038},
     {8, Inductor, 1.03038},
     {9, Inductor, 0.45384},
@@ -37,8 +37,8 @@ constexpr DesignRow gaussian[] = {
     {6, Capacitor, 3.81106},
     {7, Capacitor, 1.22451},
     {8, Inductor, 1.22451},
-    {9, Inductor, 1.07286},
-    {10, Inductor, 5.64439},
+    {9, Inductor, 0.44918},  // the π ladder's ends are the T ladder's
+    {10, Inductor, 3.81106},
 };
 
 constexpr SectionButton buttons[] = {

@@ -35,8 +35,10 @@ const SectionCases& seventhOrderCases();
 const SectionCases& eighthOrderCases();
 const SectionCases& ninthOrderCases();
 
-// Every button at inputs that show each coefficient to its last digit.
+// Every button at inputs that show each coefficient to its last digit, and
+// at 10/50 and 1.5/600; both written by tests/cases/make_cases.py.
 const std::vector<DesignCase>& fullPrecisionCases();
+const std::vector<DesignCase>& everydayCases();
 
 inline const SectionCases* const allSectionCases[] = {
     &secondOrderCases(),

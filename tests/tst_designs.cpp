@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(const DesignCase*)
+
+#include <map>
 #include <set>
 #include <string>
 
@@ -76,18 +79,19 @@ private slots:
         checkShownTexts(c);
     }
 
-    // Every coefficient to its last digit, at inputs that magnify it.
-    void fullPrecisionTexts_data()
+    // Every coefficient to its last digit, at inputs that magnify it; and
+    // every button at the usual inputs. Both worked out by make_cases.py.
+    void generatedTexts_data()
     {
-        QTest::addColumn<int>("index");
-        const auto& cases = fullPrecisionCases();
-        for (int i = 0; i < int(cases.size()); ++i)
-            QTest::newRow(caseName(findButton(cases[std::size_t(i)].command).section->order, cases[std::size_t(i)]).constData()) << i;
+        QTest::addColumn<const DesignCase*>("designCase");
+        for (const auto* cases : {&fullPrecisionCases(), &everydayCases()})
+            for (const DesignCase& c : *cases)
+                QTest::newRow(caseName(findButton(c.command).section->order, c).constData()) << &c;
     }
-    void fullPrecisionTexts()
+    void generatedTexts()
     {
-        QFETCH(int, index);
-        checkShownTexts(fullPrecisionCases()[std::size_t(index)]);
+        QFETCH(const DesignCase*, designCase);
+        checkShownTexts(*designCase);
     }
 
     // Invalid input: the button's own two warnings, frequency first, nothing written.
@@ -125,37 +129,30 @@ private slots:
         QCOMPARE(form.writesAndWarnings(), expected);
     }
 
-    // Order 9 constant-K writes the π ladder alone: after the Butterworth
-    // design has filled both ladders, its T-ladder texts stay beside the
-    // constant-K π ladder; on a fresh form the T ladder stays empty.
-    void ninthOrderConstantKKeepsTheTLadder()
+    // Order 9 constant-K writes both of its ladders: after the Butterworth
+    // design has filled the section, no Butterworth text is left beside the
+    // constant-K ladders.
+    void ninthOrderConstantKWritesBothLadders()
     {
         const Found butterworth = findButton(30);
         const Found constantK = findButton(29);
         QVERIFY(butterworth.button);
         QVERIFY(constantK.button);
 
-        const std::vector<std::pair<int, std::string>> tLadder = {
-            {53, "917."}, {54, "207.9"}, {55, "159.2"}, {56, "207.9"}, {57, "917."},
-            {62, ".8"},   {63, ".42"},   {64, ".42"},   {65, ".8"},
-        };
-        const std::vector<std::pair<int, std::string>> piLadder = {
-            {58, "159.2"}, {59, "159.2"}, {60, "159.2"}, {61, "159.2"}, {66, ".8"},
-            {67, ".4"},    {68, ".4"},    {69, ".4"},    {70, ".8"},
+        // Ends 1 and inside 0.5 at 10 MHz / 50 Ω: 318.5 and 159.2 pF, .8 and .4 μH.
+        const std::map<int, std::string> constantKTexts = {
+            {53, "318.5"}, {54, "159.2"}, {55, "159.2"}, {56, "159.2"}, {57, "318.5"}, {58, "159.2"},
+            {59, "159.2"}, {60, "159.2"}, {61, "159.2"}, {62, ".4"},    {63, ".4"},    {64, ".4"},
+            {65, ".4"},    {66, ".8"},    {67, ".4"},    {68, ".4"},    {69, ".4"},    {70, ".8"},
         };
 
         FakeForm form{"10", "50"};
         runSectionDesign(butterworth.button->design, form);
-        for (const auto& [box, text] : tLadder) QCOMPARE(form.boxes[box], text);
-        QCOMPARE(form.boxes[58], std::string("318.5"));  // the π ladder holds Butterworth texts first
+        QCOMPARE(form.boxes[53], std::string("917."));
+        QCOMPARE(form.boxes[62], std::string(".8"));
         runSectionDesign(constantK.button->design, form);
-        for (const auto& [box, text] : tLadder) QCOMPARE(form.boxes[box], text);
-        for (const auto& [box, text] : piLadder) QCOMPARE(form.boxes[box], text);
-
-        FakeForm fresh{"10", "50"};
-        runSectionDesign(constantK.button->design, fresh);
-        for (const auto& [box, text] : tLadder) QVERIFY2(!fresh.boxes.count(box), qPrintable(QString::number(box)));
-        for (const auto& [box, text] : piLadder) QCOMPARE(fresh.boxes[box], text);
+        std::map<int, std::string> shown(form.boxes.lower_bound(53), form.boxes.end());
+        QCOMPARE(shown, constantKTexts);
     }
 
     // Every design names only boxes of its own section, each once, in
