@@ -35,10 +35,12 @@ const SectionCases& seventhOrderCases();
 const SectionCases& eighthOrderCases();
 const SectionCases& ninthOrderCases();
 
-// Every button at inputs that show each coefficient to its last digit, and
-// at 10/50 and 1.5/600; both written by tests/cases/make_cases.py.
+// Written by tests/cases/make_cases.py: every button at inputs that show
+// each coefficient to its last digit, and at 10/50 and 1.5/600; and inputs
+// next to a rounding boundary, where a slip in the arithmetic would show.
 const std::vector<DesignCase>& fullPrecisionCases();
 const std::vector<DesignCase>& everydayCases();
+const std::vector<DesignCase>& boundaryCases();
 
 inline const SectionCases* const allSectionCases[] = {
     &secondOrderCases(),

@@ -52,6 +52,14 @@ private slots:
         // The binary value is rounded, not a shortened decimal of it:
         // the double nearest 1.005 lies just below it.
         QTest::newRow("1.005 is below the half") << 1.005 << l << std::string("1.");
+        // 1.115 × 100 rounds up to 111.5 in doubles, but 1.115 itself lies
+        // below the half: scaling before rounding would show 1.12.
+        QTest::newRow("1.115 is below the half") << 1.115 << l << std::string("1.11");
+        // An exact binary tie goes to the even digit, as fixed-point
+        // conversion does; rounding half away from zero would show .13.
+        QTest::newRow("exact tie 0.125 to even") << 0.125 << l << std::string(".12");
+        QTest::newRow("exact tie 0.375 to even") << 0.375 << l << std::string(".38");
+        QTest::newRow("exact tie 0.25 to even") << 0.25 << c << std::string(".2");
         QTest::newRow("huge keeps every digit") << 1e20 << c << std::string("100000000000000000000.");
     }
     void formatPattern()

@@ -79,12 +79,13 @@ private slots:
         checkShownTexts(c);
     }
 
-    // Every coefficient to its last digit, at inputs that magnify it; and
-    // every button at the usual inputs. Both worked out by make_cases.py.
+    // Every coefficient to its last digit, at inputs that magnify it; every
+    // button at the usual inputs; and inputs next to rounding boundaries.
+    // All worked out by make_cases.py.
     void generatedTexts_data()
     {
         QTest::addColumn<const DesignCase*>("designCase");
-        for (const auto* cases : {&fullPrecisionCases(), &everydayCases()})
+        for (const auto* cases : {&fullPrecisionCases(), &everydayCases(), &boundaryCases()})
             for (const DesignCase& c : *cases)
                 QTest::newRow(caseName(findButton(c.command).section->order, c).constData()) << &c;
     }
