@@ -6,11 +6,15 @@ the element arithmetic in double precision, and the display rounding.
     python3 tests/cases/make_cases.py           rewrite the generated files
     python3 tests/cases/make_cases.py --check   exit 1 if a committed file differs
 
+Both also hold every row of the section case files (*_order_cases.cpp) to
+the tables, and name each row that differs.
+
 Standard library only. Python's floats are IEEE 754 doubles and every step
 below is one rounded operation, as in the program; '%.*f' rounds the binary
 value itself, an exact tie to even, as the program's formatting does.
 """
 import pathlib
+import re
 import sys
 
 C, L = "C", "L"
@@ -221,9 +225,27 @@ FILES = {
 }
 
 
+CASE_ROW = re.compile(r'\{"([^"]*)", "([^"]*)", (\d+),\s*\{((?:\{\d+, "[^"]*"\},?\s*(?://[^\n]*\n\s*)?)+)\}\}')
+
+
+def section_case_differences(here):
+    """Rows of the section case files (texts stated for each button, and
+    rows marked generated) whose texts are not what the tables give."""
+    differences = []
+    for path in sorted(here.glob("*_order_cases.cpp")):
+        for match in CASE_ROW.finditer(path.read_text(encoding="utf-8")):
+            text1, text2, command = match.group(1), match.group(2), int(match.group(3))
+            rows = [(int(box), text) for box, text in re.findall(r'\{(\d+), "([^"]*)"\}', match.group(4))]
+            if rows != shown(command, text1, text2):
+                differences.append("%s: Command%d at %s/%s" % (path.name, command, text1, text2))
+    return differences
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
-    stale = []
+    stale = section_case_differences(here)
+    for difference in stale:
+        print("differs from the tables:", difference)
     for name, text in FILES.items():
         path = here / name
         if "--check" in sys.argv[1:]:
@@ -232,7 +254,7 @@ def main():
         else:
             path.write_text(text, encoding="utf-8")
     if stale:
-        print("out of date, run tests/cases/make_cases.py:", ", ".join(stale))
+        print("out of date or differing:", ", ".join(stale))
         return 1
     return 0
 

@@ -27,26 +27,26 @@ const SectionCases& ninthOrderCases()
              {{53, "78.1"}, {54, "204.8"}, {55, "280.6"}, {56, "469.3"}, {57, "2269.2"}, {58, "162.9"},
               {59, "238.9"}, {60, "346.4"}, {61, "765."}, {62, "58.63"}, {63, "85.99"}, {64, "124.7"},
               {65, "275.39"}, {66, "28.12"}, {67, "73.73"}, {68, "101.01"}, {69, "168.96"}, {70, "816.93"}}},
-            // Only Text70 has a known text for this pair; the seventeen rows marked computed
-            // were worked out with this program's own arithmetic.
+            // Only Text70 has a known text for this pair; the seventeen rows marked generated
+            // are make_cases.py's, from its own tables and arithmetic, and checked by it.
             {"1.5", "600", 32,
-             {{53, "78.3"},     // computed
-              {54, "234.2"},    // computed
-              {55, "352.1"},    // computed
-              {56, "611.8"},    // computed
-              {57, "2992."},    // computed
-              {58, "174.5"},    // computed
-              {59, "288.4"},    // computed
-              {60, "445.3"},    // computed
-              {61, "1004.8"},   // computed
-              {62, "61.42"},    // computed
-              {63, "103.84"},   // computed
-              {64, "160.3"},    // computed
-              {65, "361.72"},   // computed
-              {66, "28.19"},    // computed
-              {67, "84.3"},     // computed
-              {68, "121.33"},   // computed
-              {69, "220.26"},   // computed
+             {{53, "78.3"},     // generated
+              {54, "234.2"},    // generated
+              {55, "352.1"},    // generated
+              {56, "611.8"},    // generated
+              {57, "2992."},    // generated
+              {58, "174.5"},    // generated
+              {59, "288.4"},    // generated
+              {60, "445.3"},    // generated
+              {61, "1004.8"},   // generated
+              {62, "61.42"},    // generated
+              {63, "103.84"},   // generated
+              {64, "160.3"},    // generated
+              {65, "361.72"},   // generated
+              {66, "28.19"},    // generated
+              {67, "84.3"},     // generated
+              {68, "121.33"},   // generated
+              {69, "220.26"},   // generated
               {70, "1077.14"}}},
         },
         {

@@ -25,23 +25,23 @@ const SectionCases& seventhOrderCases()
              {{31, "78.3"}, {32, "241.3"}, {33, "436.3"}, {34, "2124.5"}, {35, "175.6"}, {36, "315.6"},
               {37, "715.3"}, {38, "63.23"}, {39, "113.62"}, {40, "257.5"}, {41, "28.2"}, {42, "86.86"},
               {43, "157.07"}, {44, "764.83"}}},
-            // Only Text35 and Text37 have a known text for this pair; the twelve rows marked computed
-            // were worked out with this program's own arithmetic.
+            // Only Text35 and Text37 have a known text for this pair; the twelve rows marked generated
+            // are make_cases.py's, from its own tables and arithmetic, and checked by it.
             {"1.5", "600", 22,
-             {{31, "397.6"},   // computed
-              {32, "98.2"},    // computed
-              {33, "98.2"},    // computed
-              {34, "397.6"},   // computed
+             {{31, "397.6"},   // generated
+              {32, "98.2"},    // generated
+              {33, "98.2"},    // generated
+              {34, "397.6"},   // generated
               {35, "141.9"},
-              {36, "88.5"},    // computed
+              {36, "88.5"},    // generated
               {37, "141.88"},
-              {38, "51.08"},   // computed
-              {39, "31.85"},   // computed
-              {40, "51.08"},   // computed
-              {41, "143.12"},  // computed
-              {42, "35.35"},   // computed
-              {43, "35.35"},   // computed
-              {44, "143.12"}}},  // computed
+              {38, "51.08"},   // generated
+              {39, "31.85"},   // generated
+              {40, "51.08"},   // generated
+              {41, "143.12"},  // generated
+              {42, "35.35"},   // generated
+              {43, "35.35"},   // generated
+              {44, "143.12"}}},  // generated
         },
         {
             {21, "１ＭＨｚ以上再入力", "１Ω以上再入力"},
