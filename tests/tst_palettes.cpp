@@ -1,6 +1,7 @@
 // The window under light and dark desktop colour schemes: every caption,
 // box text and button caption stands out from what lies behind it, read off
 // grabs of the whole window.
+#include "contrast.h"
 #include "window/control_builder.h"
 #include "window/form1.h"
 
@@ -12,28 +13,11 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 using namespace tesmar;
 
 namespace {
-
-// WCAG 2 contrast of two pixels.
-double luminance(QRgb c)
-{
-    auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Colours in the order of QPalette::ColorRole, NoRole left out, as qt6ct
 // writes them: WindowText, Button, Light, Midlight, Dark, Mid, Text,
