@@ -108,7 +108,12 @@ if [ -z "$at" ]; then
 else
     # From Text1, where the focus is at start, four Tabs reach Command2
     # おわり, and the space bar presses it.
-    xdotool windowfocus --sync "$output" sleep 0.3 key --delay 100 Tab Tab Tab Tab space
+    # Typed once weston has given the program the keyboard.
+    xdotool windowfocus --sync "$output"
+    me=$(sed -n 's/.*client \(0x[0-9a-f]*\) rq xdg_toplevel@[0-9]*\.set_title("Form1").*/\1/p' "$work/onx11.log" | head -n 1)
+    for _ in $(seq 100); do grep -qE "client $me ev wl_keyboard@[0-9]+\.enter" "$work/onx11.log" && break; sleep 0.1; done
+    sleep 0.3
+    xdotool key --delay 100 Tab Tab Tab Tab space
     for _ in $(seq 50); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$client" 2>/dev/null; then
         fail "still running after おわり"
