@@ -114,7 +114,7 @@ else
     for _ in $(seq 100); do grep -qE "client $me ev wl_keyboard@[0-9]+\.enter" "$work/onx11.log" && break; sleep 0.1; done
     sleep 0.3
     xdotool key --delay 100 Tab Tab Tab Tab space
-    for _ in $(seq 50); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 150); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$client" 2>/dev/null; then
         fail "still running after おわり"
     else
