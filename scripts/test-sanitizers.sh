@@ -7,7 +7,7 @@
 # build with -DTESMAR_FUZZ_SECONDS=600 and run ctest -L fuzz there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 root=$PWD
 build=${1:-build-sanitize}
 fuzz_build=$build-fuzz

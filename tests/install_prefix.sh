@@ -22,6 +22,8 @@ share/icons/hicolor/256x256/apps/$app.png
 share/icons/hicolor/48x48/apps/$app.png
 share/icons/hicolor/scalable/apps/$app.svg
 share/metainfo/$app.metainfo.xml
+share/doc/tesmar/copyright
+share/man/man1/tesmar.1.gz
 LIST
 if diff -u "$work/expected" "$work/installed"; then
     echo "ok: the installed files"

@@ -40,6 +40,9 @@ expect_entry -rw-r--r-- usr/share/icons/hicolor/scalable/apps/$app.svg
 for size in 48 128 256; do
     expect_entry -rw-r--r-- "usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
 done
+expect_entry -rw-r--r-- usr/share/doc/tesmar/copyright
+expect_entry -rw-r--r-- usr/share/doc/tesmar/changelog.Debian.gz
+expect_entry -rw-r--r-- usr/share/man/man1/tesmar.1.gz
 outside=$(awk '$3 != "./" && $3 !~ /^\.\/usr\// { print $3 }' "$work/contents")
 if [ -z "$outside" ]; then pass "every path under /usr"; else fail "paths outside /usr: $outside"; fi
 
@@ -53,6 +56,15 @@ depends=$(field Depends)
 for dep in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     if [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]]; then pass "Depends on $dep"; else fail "Depends: '$depends' lacks $dep"; fi
 done
+recommends=$(field Recommends)
+[ "$recommends" = qt6-wayland ] && pass "Recommends: qt6-wayland" || fail "Recommends: '$recommends'"
+
+# Debian's own checks: any error or warning fails.
+if lintian --fail-on error,warning --pedantic --info "$deb" > "$work/lintian.log" 2>&1; then
+    pass "lintian: $(grep -cE '^[EW]: ' "$work/lintian.log") errors and warnings"
+else
+    fail "lintian: $(grep -E '^[EWX]: ' "$work/lintian.log" || cat "$work/lintian.log")"
+fi
 
 # The unpacked files as a desktop would read them.
 root=$work/root
@@ -68,6 +80,16 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app
 [ -n "$exec_name" ] && [ -x "$root/usr/bin/$exec_name" ] && pass "Exec=$exec_name is usr/bin/$exec_name" || fail "Exec='$exec_name' is no program in usr/bin"
 icon_name=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$app.desktop")
 [ -f "$root/usr/share/icons/hicolor/256x256/apps/$icon_name.png" ] && pass "Icon=$icon_name is installed" || fail "Icon='$icon_name' is not installed"
+# The licence as Debian reads it, and the manual page as man shows it.
+grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$root/usr/share/doc/tesmar/copyright" &&
+    grep -qx 'License: Expat' "$root/usr/share/doc/tesmar/copyright" && pass "copyright: machine-readable, Expat" ||
+    fail "copyright is not the machine-readable Expat licence"
+if page=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/tesmar.1.gz" 2>&1) && [[ "$page" == *"takes no options"* ]] &&
+    [[ "$page" != *warning* ]]; then
+    pass "man tesmar"
+else
+    fail "man tesmar: $page"
+fi
 # A run path would let the program pick up libraries from the build tree.
 if readelf -d "$root/usr/bin/tesmar" | grep -qE '\((RPATH|RUNPATH)\)'; then fail "usr/bin/tesmar has a run path"; else pass "no run path"; fi
 

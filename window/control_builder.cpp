@@ -1,6 +1,7 @@
 #include "control_builder.h"
 
 #include "picture_control.h"
+#include "readable_colour.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -161,7 +162,8 @@ QLabel* buildLabel(const LabelSpec& entry, QWidget* parent)
     label->setWordWrap(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, roleColour(entry.background, palette));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    palette.setColor(QPalette::WindowText, readableTextColour(palette.color(QPalette::ButtonText),
+                                                              palette.color(QPalette::Window), palette));
     label->setPalette(palette);
     return label;
 }

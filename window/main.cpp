@@ -1,5 +1,5 @@
 #include "control_builder.h"
-#include "form1.h"
+#include "form1_window.h"
 #include "picture_control.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     app.setWindowIcon(
         QIcon(QPixmap::fromImage(tesmar::readBuiltInImage(QStringLiteral(":/io.github.tesmar.Tesmar.png"), "png"))));
     tesmar::installFontSubstitutes();
-    tesmar::Form1 form;
-    form.show();
+    tesmar::Form1Window window;
+    window.show();
     return app.exec();
 }

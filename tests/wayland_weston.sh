@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Runs the program as a native Wayland client under weston, in a private
+# XDG_RUNTIME_DIR: on the headless backend it must map a window titled Form1
+# with the program's app id whose client area shows, pixel for pixel, what its
+# X11 window shows at start; on weston's X11 backend, whose seat takes input
+# (the headless one has none), おわり pressed from the keyboard must end it
+# with status 0. Nothing on stderr in either run.
+# Usage: wayland_weston.sh path/to/tesmar path/to/window_image
+set -euo pipefail
+binary=$1
+image=$2
+app_id=io.github.tesmar.Tesmar
+
+. "$(dirname "$0")/xvfb_form1.sh"
+in_xvfb "$0" "$@"
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+passed=0
+failures=0
+pass() { echo "ok: $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+
+# The X11 window at start, the reference.
+start_form1 "$binary"
+sleep 0.5
+"$image" grab "$window" "$work/x11.png"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+# start_weston NAME BACKEND [OPTION...]: a compositor on socket NAME that logs
+# every protocol message to $work/NAME.log.
+start_weston() {
+    local name=$1 backend=$2
+    shift 2
+    weston --backend="$backend" --use-pixman --width=1600 --height=1000 --socket="$name" --idle-time=0 \
+        --log="$work/$name.log" --logger-scopes=log,proto "$@" > "$work/$name.out" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$name" ] && return 0; sleep 0.1; done
+    cat "$work/$name.out" "$work/$name.log"
+    echo "FAIL: weston $backend did not start"
+    exit 1
+}
+
+# start_client NAME: the program on compositor NAME; sets $client once its
+# toplevel has been configured and drawn.
+start_client() {
+    WAYLAND_DISPLAY=$1 QT_QPA_PLATFORM=wayland "$binary" 2> "$work/$1.err" &
+    client=$!
+    pids+=($client)
+    for _ in $(seq 100); do grep -q 'set_window_geometry' "$work/$1.log" && break; sleep 0.1; done
+    sleep 1
+}
+
+# find_client_area PICTURE [X Y W H]: "x y" of the X11 grab inside PICTURE, if
+# it (or its part X Y W H) shows whole there.
+find_client_area() { "$image" find "$work/x11.png" "$@" || true; }
+
+# ---- Headless: the window, its ids and its pixels.
+start_weston headless headless-backend.so --debug
+start_client headless
+log=$work/headless.log
+grep -qF 'set_title("Form1")' "$log" && pass "title Form1" || fail "no set_title(\"Form1\") in the protocol log"
+grep -qF "set_app_id(\"$app_id\")" "$log" && pass "app id $app_id" || fail "no set_app_id(\"$app_id\") in the protocol log"
+
+mkdir "$work/shots"
+(cd "$work/shots" && WAYLAND_DISPLAY=headless weston-screenshooter)
+shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n 1)
+if [ -z "$shot" ]; then
+    fail "weston-screenshooter wrote no picture"
+else
+    at=$(find_client_area "$shot")
+    if [ -n "$at" ]; then
+        pass "the client area shows the X11 window's 1272 x 766 pixels, at $at of the output"
+        read -r x y <<< "$at"
+        # The client area ends there: past its right and bottom edge is the
+        # window frame, not more of the window's background.
+        background=$("$image" pixel "$work/x11.png" 1271 765)
+        right=$("$image" pixel "$shot" $((x + 1272)) $((y + 700)))
+        below=$("$image" pixel "$shot" $((x + 1230)) $((y + 766)))
+        [ "$right" != "$background" ] && [ "$below" != "$background" ] && pass "client area 1272 x 766" ||
+            fail "client area larger than 1272 x 766: $right right of it, $below below, background $background"
+    else
+        cp "$shot" /tmp/wayland-headless-screenshot.png 2>/dev/null || true
+        fail "the X11 window's pixels are nowhere in the screenshot (kept as /tmp/wayland-headless-screenshot.png)"
+    fi
+fi
+kill "$client"  # no input seat on the headless backend
+wait "$client" 2>/dev/null || true
+[ ! -s "$work/headless.err" ] && pass "nothing on stderr" || fail "stderr: $(cat "$work/headless.err")"
+
+# ---- On weston's X11 backend: quit with おわり.
+start_weston onx11 x11-backend.so
+start_client onx11
+output=$(xwininfo -root -tree | awk '/"Weston Compositor/ { print $1; exit }')
+"$image" grab "$output" "$work/onx11.png"
+# Found by the title label alone: the window is active here, with a text
+# cursor and the pointer drawn over it.
+at=$(find_client_area "$work/onx11.png" 448 8 577 41)
+if [ -z "$at" ]; then
+    cp "$work/onx11.png" /tmp/wayland-x11-output.png 2>/dev/null || true
+    fail "the window is nowhere in weston's X11 output (kept as /tmp/wayland-x11-output.png)"
+else
+    # From Text1, where the focus is at start, four Tabs reach Command2
+    # おわり, and the space bar presses it.
+    # Typed once weston has given the program the keyboard.
+    xdotool windowfocus --sync "$output"
+    me=$(sed -n 's/.*client \(0x[0-9a-f]*\) rq xdg_toplevel@[0-9]*\.set_title("Form1").*/\1/p' "$work/onx11.log" | head -n 1)
+    for _ in $(seq 100); do grep -qE "client $me ev wl_keyboard@[0-9]+\.enter" "$work/onx11.log" && break; sleep 0.1; done
+    sleep 0.3
+    xdotool key --delay 100 Tab Tab Tab Tab space
+    for _ in $(seq 150); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$client" 2>/dev/null; then
+        fail "still running after おわり"
+    else
+        status=0
+        wait "$client" || status=$?
+        [ "$status" -eq 0 ] && pass "おわり: exit status 0" || fail "おわり: exit status $status"
+        grep -qE 'rq xdg_toplevel@[0-9]+\.destroy\(\)' "$work/onx11.log" && pass "window destroyed before the end" ||
+            fail "the toplevel was never destroyed"
+    fi
+fi
+[ ! -s "$work/onx11.err" ] && pass "nothing on stderr" || fail "stderr: $(cat "$work/onx11.err")"
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]

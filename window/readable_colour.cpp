@@ -1,0 +1,46 @@
+#include "readable_colour.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tesmar {
+namespace {
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& colour)
+{
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextColour(const QColor& preferred, const QColor& background, const QPalette& palette)
+{
+    if (contrastRatio(preferred, background) >= minimumCaptionContrast) return preferred;
+    QColor best = preferred;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role == QPalette::NoRole) continue;
+        const QColor candidate = palette.color(static_cast<QPalette::ColorRole>(role));
+        if (candidate.alpha() != 255) continue;  // drawn over the background, not as itself
+        if (contrastRatio(candidate, background) > contrastRatio(best, background)) best = candidate;
+    }
+    if (contrastRatio(best, background) >= minimumCaptionContrast) return best;
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
+}  // namespace tesmar
