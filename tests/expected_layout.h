@@ -253,17 +253,38 @@ struct Run {
 
 // Tab order, wrapping at both ends; Shift+Tab walks it backwards.
 inline constexpr Run focusOrder[] = {
-    {"Text", 1, 2},     {"Command", 1, 1},   {"Text", 3, 3},     {"Command", 2, 4},   {"Text", 4, 10},
-    {"Command", 5, 8},  {"Text", 11, 14},    {"Command", 9, 12}, {"Text", 15, 24},    {"Command", 13, 16},
-    {"Text", 25, 30},   {"Command", 17, 20}, {"Text", 31, 44},   {"Command", 21, 24}, {"Text", 45, 52},
-    {"Command", 25, 28}, {"Text", 53, 70},   {"Command", 29, 32},
+    {"Text", 1, 2},
+    {"Command", 1, 1},
+    {"Text", 3, 3},
+    {"Command", 2, 4},
+    {"Text", 4, 10},
+    {"Command", 5, 8},
+    {"Text", 11, 14},
+    {"Command", 9, 12},
+    {"Text", 15, 24},
+    {"Command", 13, 16},
+    {"Text", 25, 30},
+    {"Command", 17, 20},
+    {"Text", 31, 44},
+    {"Command", 21, 24},
+    {"Text", 45, 52},
+    {"Command", 25, 28},
+    {"Text", 53, 70},
+    {"Command", 29, 32},
 };
 
 // Labels and pictures from the top of the stack down. Every text box and
 // button lies above every one of them that it overlaps.
 inline constexpr Run labelsAndPicturesTopDown[] = {
-    {"Label", 35, 12}, {"Image", 68, 22}, {"Label", 11, 2}, {"Image", 21, 10}, {"Image", 8, 7},
-    {"Image", 2, 1},   {"Image", 9, 9},   {"Image", 6, 3},  {"Label", 1, 1},
+    {"Label", 35, 12},
+    {"Image", 68, 22},
+    {"Label", 11, 2},
+    {"Image", 21, 10},
+    {"Image", 8, 7},
+    {"Image", 2, 1},
+    {"Image", 9, 9},
+    {"Image", 6, 3},
+    {"Label", 1, 1},
 };
 
 inline QStringList names(std::span<const Run> runs)

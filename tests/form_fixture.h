@@ -18,8 +18,7 @@ enum class WaitFor { Exposed, Active };
 {
     form = std::make_unique<tesmar::Form1>();
     form->show();
-    return wait == WaitFor::Active ? QTest::qWaitForWindowActive(form.get())
-                                   : QTest::qWaitForWindowExposed(form.get());
+    return wait == WaitFor::Active ? QTest::qWaitForWindowActive(form.get()) : QTest::qWaitForWindowExposed(form.get());
 }
 
 inline QLineEdit* textBox(const QWidget& form, int n)

@@ -70,7 +70,8 @@ private slots:
             const auto* picture = qobject_cast<const PictureControl*>(w);
             QVERIFY(picture);
             // The capacitor picture is 88 × 35 px, the inductor picture 40 × 89.
-            QCOMPARE(picture->picture(), want.rect.size() == QSize(88, 35) ? ElementKind::Capacitor : ElementKind::Inductor);
+            QCOMPARE(picture->picture(),
+                     want.rect.size() == QSize(88, 35) ? ElementKind::Capacitor : ElementKind::Inductor);
             return;
         }
         if (name.startsWith(QLatin1String("Label"))) {
@@ -140,8 +141,8 @@ private slots:
                 if (!isTextOrButton(upper) || isTextOrButton(lower)) continue;
                 if (!upper->geometry().intersects(lower->geometry())) continue;
                 overlaps << upper->objectName() + QLatin1Char('/') + lower->objectName();
-                QVERIFY2(above > below, qPrintable(QStringLiteral("%1 lies under %2")
-                                                       .arg(upper->objectName(), lower->objectName())));
+                QVERIFY2(above > below,
+                         qPrintable(QStringLiteral("%1 lies under %2").arg(upper->objectName(), lower->objectName())));
             }
         // Among them Text1 over Label2 (one pixel row) and Text3 over Image22.
         QVERIFY(overlaps.contains(QStringLiteral("Text1/Label2")));
