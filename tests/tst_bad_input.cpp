@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(box(1)->text(), text1);
         QCOMPARE(box(2)->text(), text2);
 
-        auto* command3 = form->findChild<QPushButton*>(QStringLiteral("Command3"));
+        auto* command3 = commandButton(*form, 3);
         QVERIFY(command3);
         QTest::mouseClick(command3, Qt::LeftButton);
 

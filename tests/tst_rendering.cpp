@@ -303,7 +303,7 @@ private slots:
     {
         box(1)->setText(QStringLiteral("10"));
         box(2)->setText(QStringLiteral("50"));
-        form->findChild<QPushButton*>(QStringLiteral("Command16"))->click();
+        commandButton(*form, 16)->click();
         QLineEdit* narrow = box(17);
         QCOMPARE(narrow->text(), QStringLiteral("2428.1"));
         QCOMPARE(narrow->width(), 41);
