@@ -10,14 +10,14 @@ scheme=/usr/share/qt6ct/colors/darker.conf
 [ -f "$scheme" ] || { echo "FAIL: $scheme missing (package qt6ct)"; exit 1; }
 
 . "$(dirname "$0")/xvfb_form1.sh"
-in_xvfb "$0" "$@"
+in_xvfb
 
 config=$(mktemp -d)
 mkdir "$config/qt6ct"
 printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" > "$config/qt6ct/qt6ct.conf"
 export XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct
 start_form1 "$binary"
-trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+trap 'xvfb_cleanup; rm -rf "$config"' EXIT
 unset XDG_CONFIG_HOME QT_QPA_PLATFORMTHEME
 sleep 0.5
 

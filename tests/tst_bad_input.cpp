@@ -8,8 +8,8 @@
 //   f = 10,   Z = 1.2: 9383.07… pF, 0.01351… μH ->  9383.1  .01
 //   f = 10.5, Z = 50:  214.470… pF, 0.53618… μH ->  214.5   .54
 //   f = 2,    Z = 50:  1125.97… pF, 2.8149… μH  ->  1126.   2.81
+#include "form_fixture.h"
 #include "warning_closer.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,7 +42,7 @@ class BadInputTest : public QObject {
     std::unique_ptr<Form1> form;
     WarningCloser closer;
 
-    QLineEdit* box(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QLineEdit* box(int n) const { return textBox(*form, n); }
 
     void paste(int n, const QString& text)
     {
@@ -61,9 +61,7 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(showNewForm1(form));
         closer.seen.clear();
     }
     void cleanup() { form.reset(); }
@@ -177,7 +175,7 @@ private slots:
         QCOMPARE(box(1)->text(), text1);
         QCOMPARE(box(2)->text(), text2);
 
-        auto* command3 = form->findChild<QPushButton*>(QStringLiteral("Command3"));
+        auto* command3 = commandButton(*form, 3);
         QVERIFY(command3);
         QTest::mouseClick(command3, Qt::LeftButton);
 

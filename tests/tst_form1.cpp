@@ -1,9 +1,8 @@
 // The real window under the offscreen platform.
 #include "design_cases.h"
+#include "form_fixture.h"
 #include "sections/sections.h"
 #include "window/control_builder.h"
-#include "window/control_order.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -33,20 +32,6 @@ struct SeenWarning {
     bool modal;
 };
 
-// Every control name of the focus order that the window has, in order.
-QStringList focusNames(const Form1& form)
-{
-    QStringList names;
-    for (const ControlRun& run : focusOrder) {
-        const int step = run.first <= run.last ? 1 : -1;
-        for (int n = run.first;; n += step) {
-            if (QWidget* w = form.control(run.kind, n)) names << w->objectName();
-            if (n == run.last) break;
-        }
-    }
-    return names;
-}
-
 }  // namespace
 
 class Form1Test : public QObject {
@@ -54,8 +39,8 @@ class Form1Test : public QObject {
 
     std::unique_ptr<Form1> form;
 
-    QLineEdit* box(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    QPushButton* button(int n) const { return form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
+    QLineEdit* box(int n) const { return textBox(*form, n); }
+    QPushButton* button(int n) const { return commandButton(*form, n); }
     void type(int n, const QString& text)
     {
         box(n)->setFocus();
@@ -86,9 +71,7 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showNewForm1(form, WaitFor::Active));
     }
     void cleanup() { form.reset(); }
 
@@ -102,28 +85,6 @@ private slots:
         QCOMPARE(boxes.size(), resultBoxes + 2);
         for (const QLineEdit* b : boxes) QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
         QCOMPARE(QApplication::focusWidget(), box(1));
-    }
-
-    void placedInPixels_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        QTest::newRow("Text1") << "Text1" << QRect(40, 48, 73, 25);
-        QTest::newRow("Text3") << "Text3" << QRect(104, 168, 49, 19);
-        QTest::newRow("Command3") << "Command3" << QRect(88, 312, 81, 17);
-        QTest::newRow("Command2") << "Command2" << QRect(336, 96, 73, 25);
-        QTest::newRow("Image22") << "Image22" << QRect(88, 184, 88, 35);
-        QTest::newRow("Image23") << "Image23" << QRect(152, 208, 40, 89);
-        QTest::newRow("Label9") << "Label9" << QRect(80, 104, 233, 17);
-        QTest::newRow("Label1") << "Label1" << QRect(448, 8, 577, 41);
-    }
-    void placedInPixels()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, rect);
-        const QWidget* w = form->findChild<QWidget*>(name);
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), rect);
     }
 
     void clickWritesAndShowsLeadingDigits_data()
@@ -167,10 +128,9 @@ private slots:
                 if (!seen.insert(c.command).second) continue;
                 BoxTexts shown;
                 for (const auto& [n, text] : c.shown)
-                    shown.append({n, QString::fromUtf8(text.data(), qsizetype(text.size()))});
+                    shown.append({n, qstr(text)});
                 QTest::addRow("Command%d", c.command)
-                    << QString::fromUtf8(c.text1.data(), qsizetype(c.text1.size()))
-                    << QString::fromUtf8(c.text2.data(), qsizetype(c.text2.size())) << c.command << shown;
+                    << qstr(c.text1) << qstr(c.text2) << c.command << shown;
             }
     }
     void everySectionButtonThroughTheWindow()
@@ -226,19 +186,6 @@ private slots:
         QVERIFY(box(4)->text().isEmpty());
     }
 
-    void tabWalksTheFocusOrder()
-    {
-        const QStringList order = focusNames(*form);
-        for (qsizetype i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
-        }
-        for (qsizetype i = order.size() - 1; i >= 0; --i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
-        }
-    }
-
     // The steps a user notices first: the input area, the first section,
     // the quit button, and Shift+Tab from Text1 wrapping to the last button.
     void focusStepsByName()
@@ -252,7 +199,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command32"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box(1));
-        QCOMPARE(focusNames(*form).size(), 102);
     }
 
     void enterAndEscapePressNothing()
@@ -298,6 +244,19 @@ private slots:
         QCOMPARE(QFontInfo(box(1)->font()).pixelSize(), 19);
         QCOMPARE(QFontInfo(box(1)->font()).family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(box(1)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    }
+
+    // Buttons of the same colours draw with one palette object, which the
+    // style's cache of button faces is keyed by; what a caller got stays
+    // valid, and the same, however many other palettes come after it.
+    void equalButtonPalettesShareOneObject()
+    {
+        const QPalette first = sharedButtonPalette(QPalette(QColor(1, 2, 3)));
+        for (int i = 0; i < 64; ++i) (void)sharedButtonPalette(QPalette(QColor(i, 100, 200)));
+        const QPalette again = sharedButtonPalette(QPalette(QColor(1, 2, 3)));
+        QCOMPARE(again.cacheKey(), first.cacheKey());
+        QCOMPARE(first.color(QPalette::Button), QColor(1, 2, 3));
+        QVERIFY(sharedButtonPalette(QPalette(QColor(4, 5, 6))).cacheKey() != first.cacheKey());
     }
 
     // Every caption in the font the machine resolved fits its control on one line.

@@ -1,9 +1,9 @@
 // The window as drawn: a grab of the real Form1, checked pixel by pixel.
 // Runs at QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt).
+#include "expected_layout.h"
+#include "form_fixture.h"
 #include "sections/sections.h"
 #include "window/control_builder.h"
-#include "window/control_order.h"
-#include "window/form1.h"
 #include "window/picture_control.h"
 
 #include <QAbstractScrollArea>
@@ -29,32 +29,13 @@ namespace {
 constexpr QRgb black = qRgb(0, 0, 0);
 constexpr QRgb white = qRgb(255, 255, 255);
 
-QString controlName(ControlKind kind, int number)
-{
-    static const char* const prefixes[] = {"Text", "Command", "Label", "Image"};
-    return QStringLiteral("%1%2").arg(QLatin1String(prefixes[int(kind)])).arg(number);
-}
-
-void appendRuns(std::span<const ControlRun> runs, QStringList& names)
-{
-    for (const ControlRun& run : runs) {
-        const int step = run.first <= run.last ? 1 : -1;
-        for (int n = run.first;; n += step) {
-            names << controlName(run.kind, n);
-            if (n == run.last) break;
-        }
-    }
-}
-
 // Control names from the top of the stack down: text boxes and buttons
 // (later in the focus order on top), then labels and pictures.
 QStringList stackTopDown()
 {
-    QStringList focus;
-    appendRuns(focusOrder, focus);
-    std::reverse(focus.begin(), focus.end());
-    appendRuns(labelAndPictureStackTopDown, focus);
-    return focus;
+    QStringList names = expected::names(expected::focusOrder);
+    std::reverse(names.begin(), names.end());
+    return names + expected::names(expected::labelsAndPicturesTopDown);
 }
 
 // One element of a ladder as read off the drawing.
@@ -79,7 +60,7 @@ class RenderingTest : public QObject {
     qreal scale = 1;
 
     QWidget* widget(const QString& name) const { return form->findChild<QWidget*>(name); }
-    QLineEdit* box(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QLineEdit* box(int n) const { return textBox(*form, n); }
 
     QImage grabImage(QWidget* w) const { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -145,9 +126,7 @@ private slots:
     void initTestCase()
     {
         installFontSubstitutes();
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(showNewForm1(form));
         scale = form->devicePixelRatioF();
         box(2)->setFocus();  // no blinking cursor over a picture
         QTest::qWait(50);
@@ -324,7 +303,7 @@ private slots:
     {
         box(1)->setText(QStringLiteral("10"));
         box(2)->setText(QStringLiteral("50"));
-        form->findChild<QPushButton*>(QStringLiteral("Command16"))->click();
+        commandButton(*form, 16)->click();
         QLineEdit* narrow = box(17);
         QCOMPARE(narrow->text(), QStringLiteral("2428.1"));
         QCOMPARE(narrow->width(), 41);
@@ -413,9 +392,7 @@ private slots:
     void accessibleNamesAreDistinct()
     {
         if (scale != 1) QSKIP("checked at scale 1");
-        QStringList focus;
-        appendRuns(focusOrder, focus);
-        QCOMPARE(focus.size(), 102);
+        const QStringList focus = expected::names(expected::focusOrder);
         std::set<QString> names;
         for (const QString& control : focus) {
             QWidget* w = widget(control);

@@ -5,9 +5,9 @@
 // the resident memory must stay flat after a warm-up, and the run must end
 // with nothing leaked (LeakSanitizer checks that in the sanitizer build).
 // TESMAR_SOAK_CLICKS sets another number of Clicks.
+#include "form_fixture.h"
 #include "sections/sections.h"
 #include "warning_closer.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,8 +40,6 @@ constexpr bool addressSanitizer = false;
 #else
 constexpr bool addressSanitizer = false;
 #endif
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 long residentBytes()
 {
@@ -84,23 +82,22 @@ private slots:
         const int clicks = qEnvironmentVariableIsSet("TESMAR_SOAK_CLICKS")
                                ? qEnvironmentVariableIntValue("TESMAR_SOAK_CLICKS")
                                : 100000;
-        auto form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        std::unique_ptr<Form1> form;
+        QVERIFY(showNewForm1(form));
 
-        QLineEdit* text1 = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        QLineEdit* text2 = form->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QLineEdit* text1 = textBox(*form, 1);
+        QLineEdit* text2 = textBox(*form, 2);
         std::vector<QLineEdit*> results;
         for (QLineEdit* box : form->findChildren<QLineEdit*>())
             if (box != text1 && box != text2) results.push_back(box);
         std::vector<Button> buttons;
         for (const Section* section : allSections)
             for (const SectionButton& button : section->buttons) {
-                auto* widget = form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(button.button.number));
+                auto* widget = commandButton(*form, button.button.number);
                 QVERIFY(widget);
                 Button entry{widget, &button.design, {}, std::vector<bool>(results.size())};
                 for (const DesignRow& row : button.design.rows) {
-                    auto* box = form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(row.box));
+                    auto* box = textBox(*form, row.box);
                     QVERIFY(box);
                     entry.boxes.push_back(box);
                     for (std::size_t r = 0; r < results.size(); ++r)

@@ -12,13 +12,13 @@ image=$2
 app_id=io.github.tesmar.Tesmar
 
 . "$(dirname "$0")/xvfb_form1.sh"
-in_xvfb "$0" "$@"
+in_xvfb
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; xvfb_cleanup; rm -rf "$work"' EXIT
 
 passed=0
 failures=0
@@ -31,7 +31,7 @@ sleep 0.5
 "$image" grab "$window" "$work/x11.png"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+pid=""
 
 # start_weston NAME BACKEND [OPTION...]: a compositor on socket NAME that logs
 # every protocol message to $work/NAME.log.

@@ -9,7 +9,7 @@ desktop_file=$2
 size=$3
 
 . "$(dirname "$0")/xvfb_form1.sh"
-in_xvfb "$0" "$@"
+in_xvfb
 start_form1 "$binary"
 
 failures=0
@@ -19,7 +19,12 @@ check() {
 
 # _NET_WM_ICON is width, height, then width x height ARGB pixels; -len lifts
 # xprop's default cut of long properties.
-icon=$(xprop -len 100000000 -id "$window" -notype 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ')
+read_icon() {
+    icon=$(xprop -len 100000000 -id "$window" -notype 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ')
+    [ -n "$icon" ]
+}
+icon=""
+retry 10 read_icon || true
 IFS=, read -r -a values <<< "$icon"
 check "icon size" "$([ ${#values[@]} -ge 2 ] && echo "${values[0]}x${values[1]}" || echo "no icon")" "${size}x${size}"
 check "icon values" "${#values[@]}" "$((2 + size * size))"

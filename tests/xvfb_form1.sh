@@ -1,26 +1,56 @@
 # Shared by the tests that drive the real program in Xvfb; source it.
-#   in_xvfb "$0" "$@"      re-runs the calling script inside its own Xvfb
+#   in_xvfb                starts a private Xvfb and points DISPLAY at it
 #   start_form1 BINARY     starts the program and sets $pid and $window
 #                          (the X id of the window titled Form1)
+#   retry SECONDS CMD...   runs CMD until it succeeds; fails after SECONDS
+# Every wait polls against a deadline, so a slow machine only makes the test
+# slower; the server, the program and the scratch files go on exit.
+
+xvfb_pid=""
+pid=""
+xvfb_scratch=$(mktemp -d)
+
+xvfb_cleanup() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$xvfb_scratch"
+}
+trap xvfb_cleanup EXIT
+
+retry() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
 
 in_xvfb() {
-    if [ -z "${TESMAR_IN_XVFB:-}" ]; then
-        export TESMAR_IN_XVFB=1
-        # A random first display number keeps runs started at the same moment
-        # from picking the same free display.
-        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1400x900x24" "$@"
-    fi
     unset QT_QPA_PLATFORM
+    # -displayfd: the server takes the first free display number itself and
+    # writes it once it accepts connections, so two servers started at once
+    # never share a display and nobody connects too early.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1400x900x24 3>"$xvfb_scratch/display" \
+        2>"$xvfb_scratch/xvfb.log" &
+    xvfb_pid=$!
+    xvfb_ready() {
+        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$xvfb_scratch/xvfb.log"; echo "FAIL: Xvfb ended"; exit 1; }
+        grep -q '^[0-9][0-9]*$' "$xvfb_scratch/display"
+    }
+    retry 60 xvfb_ready || { echo "FAIL: Xvfb gave no display within 60 s"; exit 1; }
+    export DISPLAY=":$(cat "$xvfb_scratch/display")"
 }
 
 start_form1() {
     "$1" &
     pid=$!
-    trap 'kill $pid 2>/dev/null || true' EXIT
     window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "FAIL: no window titled Form1"; exit 1; }
+    form1_shown() {
+        kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended before showing Form1"; exit 1; }
+        window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
+        [ -n "$window" ]
+    }
+    retry 60 form1_shown || { echo "FAIL: no window titled Form1 within 60 s"; exit 1; }
 }

@@ -1,11 +1,8 @@
 #include "accessible_names.h"
 
+#include "qt_text.h"
+
 namespace tesmar {
-namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 QString resultBoxName(const Section& section, const ResultBox& box)
 {

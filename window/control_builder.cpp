@@ -1,6 +1,7 @@
 #include "control_builder.h"
 
 #include "picture_control.h"
+#include "qt_text.h"
 #include "readable_colour.h"
 
 #include <QFont>
@@ -20,8 +21,6 @@
 
 namespace tesmar {
 namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The desktop roles behind the window's colours. Inactive caption text has
 // no Qt counterpart; AlternateBase is the nearest light, readable field colour.
@@ -56,19 +55,6 @@ protected:
         Control::paintEvent(event);
     }
 };
-
-// One palette object for all the buttons that show the same colours. The
-// style keeps each button face it draws in its pixmap cache, under the size,
-// the state and the identity of the palette; every widget holds a palette
-// object of its own, so without this no two buttons would share a face.
-const QPalette& sharedButtonPalette(const QPalette& palette)
-{
-    static std::vector<QPalette> palettes;
-    for (const QPalette& shared : palettes)
-        if (shared == palette) return shared;
-    palettes.push_back(palette);
-    return palettes.back();
-}
 
 // A filled push button that draws itself as QPushButton does, with the
 // shared palette object of its colours.
@@ -116,6 +102,21 @@ void condenseToFit(QWidget* widget, const QString& caption, int width)
 
 }  // namespace
 
+// One palette object for all the buttons that show the same colours. The
+// style keeps each button face it draws in its pixmap cache, under the size,
+// the state and the identity of the palette; every widget holds a palette
+// object of its own, so without this no two buttons would share a face.
+// Copies of a QPalette share its data and its cacheKey(), so a copy is
+// returned: the list may grow while a caller still holds what it got.
+QPalette sharedButtonPalette(const QPalette& palette)
+{
+    static std::vector<QPalette> palettes;
+    for (const QPalette& shared : palettes)
+        if (shared == palette) return shared;
+    palettes.push_back(palette);
+    return palettes.back();
+}
+
 QRect pixelRect(const Rect& twips)
 {
     return {twips.left / twipsPerPixel, twips.top / twipsPerPixel, twips.width / twipsPerPixel,
@@ -153,7 +154,7 @@ QFont controlFont(const FontSpec& entry, const QFont& windowFont)
 QLabel* buildLabel(const LabelSpec& entry, QWidget* parent)
 {
     auto* label = new Filled<QLabel>(parent);
-    place(label, entry.rect, QStringLiteral("Label%1").arg(entry.number));
+    place(label, entry.rect, controlName(ControlKind::Label, entry.number));
     applyFont(label, entry.font, parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(qstr(entry.caption));
@@ -171,7 +172,7 @@ QLabel* buildLabel(const LabelSpec& entry, QWidget* parent)
 QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
 {
     auto* box = new Filled<QLineEdit>(parent);
-    place(box, entry.rect, QStringLiteral("Text%1").arg(entry.number));
+    place(box, entry.rect, controlName(ControlKind::Text, entry.number));
     applyFont(box, entry.font, parent);
     box->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = box->palette();
@@ -183,7 +184,7 @@ QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
 QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
 {
     auto* button = new Button(parent);
-    place(button, entry.rect, QStringLiteral("Command%1").arg(entry.number));
+    place(button, entry.rect, controlName(ControlKind::Command, entry.number));
     applyFont(button, entry.font, parent);
     button->setText(qstr(entry.caption));
     button->setAutoDefault(false);
@@ -194,7 +195,7 @@ QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
 PictureControl* buildPicture(const PictureSpec& entry, QWidget* parent)
 {
     auto* picture = new PictureControl(entry.picture, parent);
-    place(picture, entry.rect, QStringLiteral("Image%1").arg(entry.number));
+    place(picture, entry.rect, controlName(ControlKind::Image, entry.number));
     return picture;
 }
 

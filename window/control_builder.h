@@ -3,6 +3,7 @@
 
 #include "core/types.h"
 
+#include <QPalette>
 #include <QRect>
 
 class QFont;
@@ -26,6 +27,10 @@ inline constexpr const char* controlFontFamily = "ＭＳ Ｐゴシック";
 void installFontSubstitutes();
 QFont windowFontFor();
 QFont controlFont(const FontSpec& entry, const QFont& windowFont);
+
+// The one palette object kept for these colours: equal palettes give copies
+// of the same object, with the same cacheKey().
+QPalette sharedButtonPalette(const QPalette& palette);
 
 QLabel* buildLabel(const LabelSpec& entry, QWidget* parent);
 QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent);

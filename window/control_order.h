@@ -14,6 +14,31 @@ struct ControlRun {
     int last;
 };
 
+// The name of a control: Text1, Command2, Label3, Image4.
+constexpr const char* controlPrefix(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Text: return "Text";
+    case ControlKind::Command: return "Command";
+    case ControlKind::Label: return "Label";
+    case ControlKind::Image: return "Image";
+    }
+    return "";
+}
+
+// Calls visit(kind, number) for every control of the runs, in order.
+template <typename Visit>
+constexpr void forEachControl(std::span<const ControlRun> runs, Visit visit)
+{
+    for (const ControlRun& run : runs) {
+        const int step = run.first <= run.last ? 1 : -1;
+        for (int n = run.first;; n += step) {
+            visit(run.kind, n);
+            if (n == run.last) break;
+        }
+    }
+}
+
 // Tab order, wrapping at both ends. Labels and pictures take no focus.
 inline constexpr ControlRun focusOrder[] = {
     {ControlKind::Text, 1, 2},     {ControlKind::Command, 1, 1},   {ControlKind::Text, 3, 3},

@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "control_builder.h"
 #include "picture_control.h"
+#include "qt_text.h"
 #include "sections/sections.h"
 #include "window_controls.h"
 
@@ -15,23 +16,6 @@
 #include <vector>
 
 namespace tesmar {
-namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-template <typename Visit>
-void forEachControl(std::span<const ControlRun> runs, Visit visit)
-{
-    for (const ControlRun& run : runs) {
-        const int step = run.first <= run.last ? 1 : -1;
-        for (int n = run.first;; n += step) {
-            visit(run.kind, n);
-            if (n == run.last) break;
-        }
-    }
-}
-
-}  // namespace
 
 Form1::Form1()
 {
