@@ -27,4 +27,18 @@ inline constexpr std::array allSections{
     &ninthOrderSection,
 };
 
+struct FoundButton {
+    const Section* section = nullptr;
+    const SectionButton* button = nullptr;
+};
+
+// The section button CommandN and its section; both null if there is none.
+inline FoundButton findSectionButton(int command)
+{
+    for (const Section* section : allSections)
+        for (const SectionButton& button : section->buttons)
+            if (button.button.number == command) return {section, &button};
+    return {};
+}
+
 }  // namespace tesmar

@@ -17,19 +17,6 @@ using Call = FakeForm::Call;
 
 namespace {
 
-struct Found {
-    const Section* section = nullptr;
-    const SectionButton* button = nullptr;
-};
-
-Found findButton(int command)
-{
-    for (const Section* section : allSections)
-        for (const SectionButton& button : section->buttons)
-            if (button.button.number == command) return {section, &button};
-    return {};
-}
-
 QByteArray caseName(int order, const DesignCase& c)
 {
     return QStringLiteral("order %1 Command%2 %3/%4")
@@ -43,7 +30,7 @@ QByteArray caseName(int order, const DesignCase& c)
 // The button writes exactly these boxes, in this order, with these texts.
 void checkShownTexts(const DesignCase& c)
 {
-    const Found found = findButton(c.command);
+    const FoundButton found = findSectionButton(c.command);
     QVERIFY(found.button);
     FakeForm form{std::string(c.text1), std::string(c.text2)};
     runSectionDesign(found.button->design, form);
@@ -75,7 +62,7 @@ private slots:
         for (const SectionCases* c : allSectionCases)
             if (c->order == order) cases = c;
         const DesignCase& c = cases->designs[std::size_t(index)];
-        QCOMPARE(findButton(c.command).section->order, order);
+        QCOMPARE(findSectionButton(c.command).section->order, order);
         checkShownTexts(c);
     }
 
@@ -87,7 +74,7 @@ private slots:
         QTest::addColumn<const DesignCase*>("designCase");
         for (const auto* cases : {&fullPrecisionCases(), &everydayCases(), &boundaryCases()})
             for (const DesignCase& c : *cases)
-                QTest::newRow(caseName(findButton(c.command).section->order, c).constData()) << &c;
+                QTest::newRow(caseName(findSectionButton(c.command).section->order, c).constData()) << &c;
     }
     void generatedTexts()
     {
@@ -120,7 +107,7 @@ private slots:
         for (const SectionCases* c : allSectionCases)
             if (c->order == order) cases = c;
         const WarningCase& w = cases->warnings[std::size_t(index)];
-        const Found found = findButton(w.command);
+        const FoundButton found = findSectionButton(w.command);
         QVERIFY(found.button);
 
         FakeForm form{text1.toStdString(), text2.toStdString()};
@@ -135,8 +122,8 @@ private slots:
     // constant-K ladders.
     void ninthOrderConstantKWritesBothLadders()
     {
-        const Found butterworth = findButton(30);
-        const Found constantK = findButton(29);
+        const FoundButton butterworth = findSectionButton(30);
+        const FoundButton constantK = findSectionButton(29);
         QVERIFY(butterworth.button);
         QVERIFY(constantK.button);
 

@@ -88,19 +88,6 @@ const char* familyName(Prototype family)
     return "?";
 }
 
-struct Located {
-    const Section* section = nullptr;
-    const SectionButton* button = nullptr;
-};
-
-Located locateButton(int command)
-{
-    for (const Section* section : allSections)
-        for (const SectionButton& button : section->buttons)
-            if (button.button.number == command) return {section, &button};
-    return {};
-}
-
 std::vector<LadderElement> textbookLadder(Prototype family, int order, Ladder ladder)
 {
     const std::vector<double> k = textbookPrototype(family, order);
@@ -133,7 +120,7 @@ private slots:
     void cascadeMatchesClosedForm()
     {
         QFETCH(double, x);
-        const Located constantK = locateButton(1);
+        const FoundButton constantK = findSectionButton(1);
         QVERIFY(constantK.button);
         QCOMPARE(constantK.button->prototype, Prototype::ConstantK);
         std::vector<LadderElement> ladder;
@@ -186,7 +173,7 @@ private slots:
         QFETCH(int, ladder);
         const Ladder drawn = Ladder(ladder);
         
-        const Located found = locateButton(command);
+        const FoundButton found = findSectionButton(command);
         QVERIFY(found.button);
         const int order = found.section->order;
 
