@@ -82,8 +82,6 @@ class Form1Test : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
         form = std::make_unique<Form1>();
@@ -291,13 +289,18 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
+    // The window resolves its family itself, without help from main: every
+    // control names the installed gothic, and a font that asks for the
+    // design's family is still given it.
     void windowFontIsAJapaneseGothic()
     {
         QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(QFontInfo(form->font()).pixelSize(), 12);
         QCOMPARE(QFontInfo(box(1)->font()).pixelSize(), 19);
         QCOMPARE(QFontInfo(box(1)->font()).family(), QStringLiteral("IPAPGothic"));
-        QCOMPARE(box(1)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        for (const QWidget* control : form->findChildren<QWidget*>())
+            QVERIFY2(control->font().family() == QStringLiteral("IPAPGothic"), qPrintable(control->objectName()));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family(), QStringLiteral("IPAPGothic"));
     }
 
     // Every caption in the font the machine resolved fits its control on one line.

@@ -3,6 +3,7 @@
 #include "picture_control.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,17 +122,36 @@ QRect pixelRect(const Rect& twips)
             twips.height / twipsPerPixel};
 }
 
+// Installed Japanese proportional gothics, best first.
+QStringList substituteFamilies()
+{
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")};
+}
+
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QString::fromUtf8(controlFontFamily),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-                                QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("IPAGothic")});
+    QFont::insertSubstitutions(QString::fromUtf8(designFontFamily), substituteFamilies());
+}
+
+// Naming the installed family spares Qt the fallback lists it would build,
+// for each script in the captions, for a family that is not installed.
+const QString& controlFontFamily()
+{
+    static const QString family = [] {
+        installFontSubstitutes();
+        const QString design = QString::fromUtf8(designFontFamily);
+        if (QFontDatabase::hasFamily(design)) return design;
+        for (const QString& substitute : substituteFamilies())
+            if (QFontDatabase::hasFamily(substitute)) return substitute;
+        return design;
+    }();
+    return family;
 }
 
 QFont windowFontFor()
 {
-    QFont font(QString::fromUtf8(controlFontFamily));
+    QFont font(controlFontFamily());
     font.setPixelSize(12);
     // Glyphs fitted to the pixel grid in both directions, as the fixed-pixel
     // layout wants. It also spares the light auto-hinter's study of the CJK
@@ -143,7 +163,7 @@ QFont windowFontFor()
 QFont controlFont(const FontSpec& entry, const QFont& windowFont)
 {
     QFont font = windowFont;
-    font.setFamily(QString::fromUtf8(controlFontFamily));
+    font.setFamily(controlFontFamily());
     font.setPixelSize(qRound(entry.points * 4 / 3));  // every size is a whole number of pixels
     font.setBold(entry.bold);
     return font;
