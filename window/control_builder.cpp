@@ -114,19 +114,19 @@ void condenseToFit(QWidget* widget, const QString& caption, int width)
     widget->setFont(font);
 }
 
+// Japanese proportional gothics that may be installed, best first.
+QStringList substituteFamilies()
+{
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")};
+}
+
 }  // namespace
 
 QRect pixelRect(const Rect& twips)
 {
     return {twips.left / twipsPerPixel, twips.top / twipsPerPixel, twips.width / twipsPerPixel,
             twips.height / twipsPerPixel};
-}
-
-// Installed Japanese proportional gothics, best first.
-QStringList substituteFamilies()
-{
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
-            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")};
 }
 
 void installFontSubstitutes()
@@ -141,9 +141,11 @@ const QString& controlFontFamily()
     static const QString family = [] {
         installFontSubstitutes();
         const QString design = QString::fromUtf8(designFontFamily);
-        if (QFontDatabase::hasFamily(design)) return design;
+        if (QFontDatabase::hasFamily(design)) return design;  // also under a localised name
+        // The substitutes are the fonts' own names: no alias to ask fontconfig for.
+        const QStringList installed = QFontDatabase::families();
         for (const QString& substitute : substituteFamilies())
-            if (QFontDatabase::hasFamily(substitute)) return substitute;
+            if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
         return design;
     }();
     return family;
