@@ -291,7 +291,7 @@ private slots:
 
     // The window resolves its family itself, without help from main: every
     // control names the installed gothic, and a font that asks for the
-    // design's family is still given it.
+    // written family is still given it.
     void windowFontIsAJapaneseGothic()
     {
         QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic"));

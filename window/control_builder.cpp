@@ -131,7 +131,7 @@ QRect pixelRect(const Rect& twips)
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QString::fromUtf8(designFontFamily), substituteFamilies());
+    QFont::insertSubstitutions(QString::fromUtf8(writtenFontFamily), substituteFamilies());
 }
 
 // Naming the installed family spares Qt the fallback lists it would build,
@@ -140,13 +140,13 @@ const QString& controlFontFamily()
 {
     static const QString family = [] {
         installFontSubstitutes();
-        const QString design = QString::fromUtf8(designFontFamily);
-        if (QFontDatabase::hasFamily(design)) return design;  // also under a localised name
+        const QString written = QString::fromUtf8(writtenFontFamily);
+        if (QFontDatabase::hasFamily(written)) return written;  // also under a localised name
         // The substitutes are the fonts' own names: no alias to ask fontconfig for.
         const QStringList installed = QFontDatabase::families();
         for (const QString& substitute : substituteFamilies())
             if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
-        return design;
+        return written;
     }();
     return family;
 }

@@ -20,12 +20,12 @@ inline constexpr int twipsPerPixel = 15;
 
 QRect pixelRect(const Rect& twips);
 
-// The family the window is designed in; installFontSubstitutes() maps it to
-// an installed Japanese proportional gothic.
-inline constexpr const char* designFontFamily = "ＭＳ Ｐゴシック";
+// The family the window's fonts are written for; installFontSubstitutes()
+// maps it to an installed Japanese proportional gothic.
+inline constexpr const char* writtenFontFamily = "ＭＳ Ｐゴシック";
 
 void installFontSubstitutes();
-// The family every control font names: designFontFamily where it is
+// The family every control font names: writtenFontFamily where it is
 // installed, else the first installed of its substitutes. Resolved once, on
 // first use, which also installs the substitutes.
 const QString& controlFontFamily();
