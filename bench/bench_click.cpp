@@ -88,7 +88,6 @@ class ClickBenchmark : public QObject {
 private slots:
     void initTestCase()
     {
-        installFontSubstitutes();
         form = std::make_unique<Form1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

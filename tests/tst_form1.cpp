@@ -67,8 +67,6 @@ class Form1Test : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
         QVERIFY(showNewForm1(form, WaitFor::Active));
@@ -237,13 +235,18 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
+    // The window resolves its family itself, without help from main: every
+    // control names the installed gothic, and a font that asks for the
+    // written family is still given it.
     void windowFontIsAJapaneseGothic()
     {
         QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(QFontInfo(form->font()).pixelSize(), 12);
         QCOMPARE(QFontInfo(box(1)->font()).pixelSize(), 19);
         QCOMPARE(QFontInfo(box(1)->font()).family(), QStringLiteral("IPAPGothic"));
-        QCOMPARE(box(1)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        for (const QWidget* control : form->findChildren<QWidget*>())
+            QVERIFY2(control->font().family() == QStringLiteral("IPAPGothic"), qPrintable(control->objectName()));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family(), QStringLiteral("IPAPGothic"));
     }
 
     // Buttons of the same colours draw with one palette object, which the

@@ -47,7 +47,6 @@ class Form1WindowTest : public QObject {
     QRect shownAt(QWidget* w) const { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); }
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
     void init()
     {
         window = std::make_unique<Form1Window>();

@@ -6,6 +6,7 @@
 #include "window/picture_control.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,14 @@ bool isTextOrButton(const QWidget* w)
 
 }  // namespace
 
+// Every control names the window's family itself: "ＭＳ Ｐゴシック" where it is
+// installed, else the gothic that Debian ships in its place.
+static QString installedGothic()
+{
+    const QString written = QStringLiteral("ＭＳ Ｐゴシック");
+    return QFontDatabase::hasFamily(written) ? written : QStringLiteral("IPAPGothic");
+}
+
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -43,7 +52,6 @@ class LayoutTest : public QObject {
 private slots:
     void initTestCase()
     {
-        installFontSubstitutes();
         QVERIFY(showNewForm1(form, WaitFor::Active));
     }
     void cleanupTestCase() { form.reset(); }
@@ -85,7 +93,7 @@ private slots:
             QVERIFY(qobject_cast<const QLineEdit*>(w));
             QVERIFY(static_cast<const QLineEdit*>(w)->text().isEmpty());
         }
-        QCOMPARE(w->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(w->font().family(), installedGothic());
         QCOMPARE(w->font().pixelSize(), want.font.pixels);
         QCOMPARE(w->font().bold(), want.font.bold);
         QCOMPARE(w->font().italic(), false);

@@ -71,7 +71,6 @@ class PalettesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
 
     void textStandsOut_data()
     {

@@ -125,7 +125,6 @@ class RenderingTest : public QObject {
 private slots:
     void initTestCase()
     {
-        installFontSubstitutes();
         QVERIFY(showNewForm1(form));
         scale = form->devicePixelRatioF();
         box(2)->setFocus();  // no blinking cursor over a picture

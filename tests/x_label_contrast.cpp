@@ -30,7 +30,6 @@ int main(int argc, char* argv[])
     std::printf("screenshot %dx%d\n", shot.width(), shot.height());
 
     // Geometry and stacking from a Form1 of our own, never shown.
-    installFontSubstitutes();
     Form1 form;
     int failures = 0;
     // Bottom right corner: empty background in every layout.

@@ -5,6 +5,7 @@
 #include "readable_colour.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,13 @@ void condenseToFit(QWidget* widget, const QString& caption, int width)
     widget->setFont(font);
 }
 
+// Japanese proportional gothics that may be installed, best first.
+QStringList substituteFamilies()
+{
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")};
+}
+
 }  // namespace
 
 // One palette object for all the buttons that show the same colours. The
@@ -125,15 +133,29 @@ QRect pixelRect(const Rect& twips)
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QString::fromUtf8(controlFontFamily),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-                                QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("IPAGothic")});
+    QFont::insertSubstitutions(QString::fromUtf8(writtenFontFamily), substituteFamilies());
+}
+
+// Naming the installed family spares Qt the fallback lists it would build,
+// for each script in the captions, for a family that is not installed.
+const QString& controlFontFamily()
+{
+    static const QString family = [] {
+        installFontSubstitutes();
+        const QString written = QString::fromUtf8(writtenFontFamily);
+        if (QFontDatabase::hasFamily(written)) return written;  // also under a localised name
+        // The substitutes are the fonts' own names: no alias to ask fontconfig for.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& substitute : substituteFamilies())
+            if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
+        return written;
+    }();
+    return family;
 }
 
 QFont windowFontFor()
 {
-    QFont font(QString::fromUtf8(controlFontFamily));
+    QFont font(controlFontFamily());
     font.setPixelSize(12);
     // Glyphs fitted to the pixel grid in both directions, as the fixed-pixel
     // layout wants. It also spares the light auto-hinter's study of the CJK
@@ -145,7 +167,7 @@ QFont windowFontFor()
 QFont controlFont(const FontSpec& entry, const QFont& windowFont)
 {
     QFont font = windowFont;
-    font.setFamily(QString::fromUtf8(controlFontFamily));
+    font.setFamily(controlFontFamily());
     font.setPixelSize(qRound(entry.points * 4 / 3));  // every size is a whole number of pixels
     font.setBold(entry.bold);
     return font;

@@ -10,6 +10,7 @@ class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace tesmar {
@@ -20,11 +21,15 @@ inline constexpr int twipsPerPixel = 15;
 
 QRect pixelRect(const Rect& twips);
 
-// The family every control font names; mapped to an installed Japanese
-// proportional gothic by installFontSubstitutes().
-inline constexpr const char* controlFontFamily = "ＭＳ Ｐゴシック";
+// The family the window's fonts are written for; installFontSubstitutes()
+// maps it to an installed Japanese proportional gothic.
+inline constexpr const char* writtenFontFamily = "ＭＳ Ｐゴシック";
 
 void installFontSubstitutes();
+// The family every control font names: writtenFontFamily where it is
+// installed, else the first installed of its substitutes. Resolved once, on
+// first use, which also installs the substitutes.
+const QString& controlFontFamily();
 QFont windowFontFor();
 QFont controlFont(const FontSpec& entry, const QFont& windowFont);
 

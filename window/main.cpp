@@ -1,4 +1,3 @@
-#include "control_builder.h"
 #include "form1_window.h"
 #include "picture_control.h"
 
@@ -12,7 +11,6 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.tesmar.Tesmar"));
     app.setWindowIcon(
         QIcon(QPixmap::fromImage(tesmar::readBuiltInImage(QStringLiteral(":/io.github.tesmar.Tesmar.png"), "png"))));
-    tesmar::installFontSubstitutes();
     tesmar::Form1Window window;
     window.show();
     return app.exec();
