@@ -20,14 +20,6 @@ namespace {
 
 constexpr int benchedButton = 31;
 
-const SectionDesign& designOf(int command)
-{
-    for (const Section* section : allSections)
-        for (const SectionButton& button : section->buttons)
-            if (button.button.number == command) return button.design;
-    qFatal("no Command%d", command);
-}
-
 // Which of the watched boxes have painted themselves since the last reset.
 class PaintWatch : public QObject {
 public:
@@ -94,7 +86,7 @@ private slots:
         frequency = qobject_cast<QLineEdit*>(form->control(ControlKind::Text, frequencyBox));
         button = qobject_cast<QPushButton*>(form->control(ControlKind::Command, benchedButton));
         QVERIFY(frequency && button);
-        for (const DesignRow& row : designOf(benchedButton).rows)
+        for (const DesignRow& row : findSectionButton(benchedButton).button->design.rows)
             boxes.push_back(qobject_cast<QLineEdit*>(form->control(ControlKind::Text, row.box)));
         QCOMPARE(boxes.size(), size_t(18));
         qobject_cast<QLineEdit*>(form->control(ControlKind::Text, impedanceBox))->setText(QStringLiteral("50"));
