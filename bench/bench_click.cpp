@@ -113,7 +113,8 @@ private slots:
         int round = 0;
         std::vector<qint64> nanoseconds;
         QElapsedTimer clock;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             clock.start();
             frequency->setText(inputs[round % 2]);
             QVERIFY2(clickAndRepaint(watch), "not every box repainted within a second");
@@ -122,9 +123,14 @@ private slots:
         }
         QCOMPARE(texts(), shown[(round - 1) % 2]);
         std::sort(nanoseconds.begin(), nanoseconds.end());
-        const auto at = [&](double share) { return double(nanoseconds[size_t(share * double(nanoseconds.size() - 1))]) / 1e6; };
-        qInfo("single clicks: median %.3f ms, 90th percentile %.3f ms, max %.3f ms over %zu clicks", at(0.5), at(0.9),
-              at(1.0), nanoseconds.size());
+        const auto at = [&](double share) {
+            return double(nanoseconds[size_t(share * double(nanoseconds.size() - 1))]) / 1e6;
+        };
+        qInfo("single clicks: median %.3f ms, 90th percentile %.3f ms, max %.3f ms over %zu clicks",
+              at(0.5),
+              at(0.9),
+              at(1.0),
+              nanoseconds.size());
     }
 };
 

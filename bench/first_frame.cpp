@@ -62,8 +62,18 @@ std::string textProperty(Display* display, Window window, Atom property)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::string text;
-    if (XGetWindowProperty(display, window, property, 0, 1024, False, AnyPropertyType, &type, &format, &count,
-                           &after, &data) == Success &&
+    if (XGetWindowProperty(display,
+                           window,
+                           property,
+                           0,
+                           1024,
+                           False,
+                           AnyPropertyType,
+                           &type,
+                           &format,
+                           &count,
+                           &after,
+                           &data) == Success &&
         data && format == 8)
         text.assign(reinterpret_cast<const char*>(data), count);
     if (data) XFree(data);
@@ -78,8 +88,8 @@ long cardinalProperty(Display* display, Window window, Atom property)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     long value = -1;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
         data && format == 32 && count == 1)
         value = *reinterpret_cast<const long*>(data);
     if (data) XFree(data);
@@ -272,8 +282,13 @@ int main(int argc, char* argv[])
     XDamageDestroy(display, damage);
     XCloseDisplay(display);
 
-    std::printf("map_ms=%.2f first_damage_ms=%.2f frame_ms=%.2f hwm_kb=%ld maxrss_kb=%ld status=%d\n", mapMs,
-                firstDamageMs, frameMs, hwm, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf("map_ms=%.2f first_damage_ms=%.2f frame_ms=%.2f hwm_kb=%ld maxrss_kb=%ld status=%d\n",
+                mapMs,
+                firstDamageMs,
+                frameMs,
+                hwm,
+                usage.ru_maxrss,
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     if (frameMs < 0) {
         std::fprintf(stderr, "first_frame: no full frame of a window titled \"%s\"\n", title.c_str());
         return 1;

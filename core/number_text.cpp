@@ -124,7 +124,8 @@ std::string formatPattern(double value, std::string_view pattern)
 
     const std::size_t fixedPoint = fixed.find('.');
     std::string_view integer = fixed.substr(0, fixedPoint);
-    std::string_view fraction = fixedPoint == std::string_view::npos ? std::string_view{} : fixed.substr(fixedPoint + 1);
+    std::string_view fraction =
+        fixedPoint == std::string_view::npos ? std::string_view{} : fixed.substr(fixedPoint + 1);
     if (integer == "0") integer = {};
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
 

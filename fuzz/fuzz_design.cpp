@@ -74,9 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tesmar::DesignRow& row = design.rows[i];
         const int decimals = reference::decimalsOf(row.pattern);
         reference::check(done[i].call == Call::Write && done[i].box == row.box, "boxes are written in row order");
-        reference::check(reference::matchesShownGrammar(done[i].text, decimals), "the shown text follows the grammar",
+        reference::check(reference::matchesShownGrammar(done[i].text, decimals),
+                         "the shown text follows the grammar",
                          done[i].text);
-        reference::check(done[i].text == reference::shownText(values[i], decimals), "the shown text is the value rounded",
+        reference::check(done[i].text == reference::shownText(values[i], decimals),
+                         "the shown text is the value rounded",
                          reference::fixedDecimals(values[i], decimals));
     }
     return 0;

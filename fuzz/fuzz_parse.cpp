@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     reference::check(!std::isnan(value), "a text never reads as NaN", text);
     reference::check(value >= 0, "a text never reads as negative", text);
-    reference::check(value == expected, "the value is the nearest double of the digits read",
+    reference::check(value == expected,
+                     "the value is the nearest double of the digits read",
                      reference::leadingDigits(text));
     // What follows the number never changes it.
     const std::string digits = reference::leadingDigits(text);

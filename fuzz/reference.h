@@ -55,7 +55,8 @@ inline std::string leadingDigits(std::string_view text)
             digits += c;
             pos += 1;
         } else if (startsWith(text, pos, "\xEF\xBC") && pos + 2 < text.size() &&
-                   static_cast<unsigned char>(text[pos + 2]) >= 0x90 && static_cast<unsigned char>(text[pos + 2]) <= 0x99) {
+                   static_cast<unsigned char>(text[pos + 2]) >= 0x90 &&
+                   static_cast<unsigned char>(text[pos + 2]) <= 0x99) {
             digits += static_cast<char>('0' + (static_cast<unsigned char>(text[pos + 2]) - 0x90));
             pos += 3;
         } else if (!point && (c == '.' || startsWith(text, pos, "\xEF\xBC\x8E"))) {

@@ -84,7 +84,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section eighthOrderSection{
-    8, {22, "８次", {7800, 9600, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    8,
+    {22, "８次", {7800, 9600, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

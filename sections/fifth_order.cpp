@@ -105,7 +105,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section fifthOrderSection{
-    5, {19, "５次", {12360, 3360, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    5,
+    {19, "５次", {12360, 3360, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

@@ -64,7 +64,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section fourthOrderSection{
-    4, {18, "４次", {8280, 2760, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    4,
+    {18, "４次", {8280, 2760, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

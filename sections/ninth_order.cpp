@@ -144,7 +144,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section ninthOrderSection{
-    9, {23, "９次", {720, 7440, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    9,
+    {23, "９次", {720, 7440, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

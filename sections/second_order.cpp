@@ -34,7 +34,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section secondOrderSection{
-    2, {12, "２次", {480, 3600, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    2,
+    {12, "２次", {480, 3600, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

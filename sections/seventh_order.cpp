@@ -122,7 +122,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section seventhOrderSection{
-    7, {21, "７次", {13440, 7560, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    7,
+    {21, "７次", {13440, 7560, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

@@ -72,7 +72,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section sixthOrderSection{
-    6, {20, "６次", {8400, 6480, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    6,
+    {20, "６次", {8400, 6480, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

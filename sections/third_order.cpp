@@ -75,7 +75,12 @@ constexpr LabelSpec unitLabels[] = {
 }  // namespace
 
 constexpr Section thirdOrderSection{
-    3, {15, "３次", {3840, 4320, 615, 375}, {14.25, true}}, buttons, resultBoxes, pictures, unitLabels,
+    3,
+    {15, "３次", {3840, 4320, 615, 375}, {14.25, true}},
+    buttons,
+    resultBoxes,
+    pictures,
+    unitLabels,
 };
 
 }  // namespace tesmar

@@ -15,8 +15,10 @@ namespace {
     const char* name = std::setlocale(LC_ALL, "");
     const char* point = std::localeconv()->decimal_point;
     if (!name || std::strcmp(point, ",") != 0) {
-        std::fprintf(stderr, "FAIL: the locale of LC_ALL=%s is not in force or its decimal sign is not a comma (%s)\n",
-                     std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "", point);
+        std::fprintf(stderr,
+                     "FAIL: the locale of LC_ALL=%s is not in force or its decimal sign is not a comma (%s)\n",
+                     std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "",
+                     point);
         std::exit(2);
     }
     std::fprintf(stderr, "running in locale %s, decimal sign '%s'\n", name, point);

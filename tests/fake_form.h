@@ -19,7 +19,8 @@ struct FakeForm : tesmar::FormPort {
     std::map<int, std::string> boxes;
     mutable std::vector<Event> events;
 
-    FakeForm(std::string frequency, std::string impedance) : boxes{{1, std::move(frequency)}, {2, std::move(impedance)}} {}
+    FakeForm(std::string frequency, std::string impedance) : boxes{{1, std::move(frequency)}, {2, std::move(impedance)}}
+    {}
 
     std::string boxText(int box) const override
     {

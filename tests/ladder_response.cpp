@@ -28,10 +28,8 @@ double transmissionDb(const std::vector<LadderElement>& ladder, double frequency
     const Complex j{0, 1};
     Abcd chain;
     for (const LadderElement& element : ladder) {
-        if (element.kind == ElementKind::Capacitor)
-            chain = chain * Abcd{1, 1e6 / (j * omega * element.value), 0, 1};
-        else
-            chain = chain * Abcd{1, 0, 1.0 / (j * omega * element.value), 1};
+        if (element.kind == ElementKind::Capacitor) chain = chain * Abcd{1, 1e6 / (j * omega * element.value), 0, 1};
+        else chain = chain * Abcd{1, 0, 1.0 / (j * omega * element.value), 1};
     }
     const Complex s21 = 2.0 / (chain.a + chain.b / termination + chain.c * termination + chain.d);
     return 20 * std::log10(std::abs(s21));

@@ -75,7 +75,9 @@ std::vector<double> sweep(const std::vector<LadderElement>& ladder)
     constexpr int points = 241;
     std::vector<double> db;
     for (int i = 0; i < points; ++i)
-        db.push_back(transmissionDb(ladder, passFrequency * lowest * std::pow(highest / lowest, double(i) / (points - 1)), impedance));
+        db.push_back(transmissionDb(ladder,
+                                    passFrequency * lowest * std::pow(highest / lowest, double(i) / (points - 1)),
+                                    impedance));
     return db;
 }
 
@@ -97,7 +99,8 @@ std::string polyline(const std::vector<double>& db, const char* colour, const ch
         points += number(xAt(ratio)) + ',' + number(yAt(db[i]));
     }
     return std::string("  <polyline fill=\"none\" stroke=\"") + colour + "\" stroke-width=\"2\"" +
-           (dashes ? std::string(" stroke-dasharray=\"") + dashes + "\"" : std::string()) + " points=\"" + points + "\"/>\n";
+           (dashes ? std::string(" stroke-dasharray=\"") + dashes + "\"" : std::string()) + " points=\"" + points +
+           "\"/>\n";
 }
 
 std::string plot(const Section& section)
@@ -168,9 +171,10 @@ std::string plot(const Section& section)
 
     // Legend in the empty lower right of the plot: high frequencies, deep attenuation.
     constexpr int legendWidth = 250;
-    const int legendLeft = plotLeft + plotWidth - legendWidth + 4, legendTop = plotTop + plotHeight - 18 * int(legend.size()) - 10;
-    svg << "  <rect x=\"" << legendLeft - 8 << "\" y=\"" << legendTop - 6 << "\" width=\"" << legendWidth << "\" height=\""
-        << 18 * legend.size() + 10 << "\" fill=\"#ffffff\" stroke=\"#c0c0c0\"/>\n";
+    const int legendLeft = plotLeft + plotWidth - legendWidth + 4,
+              legendTop = plotTop + plotHeight - 18 * int(legend.size()) - 10;
+    svg << "  <rect x=\"" << legendLeft - 8 << "\" y=\"" << legendTop - 6 << "\" width=\"" << legendWidth
+        << "\" height=\"" << 18 * legend.size() + 10 << "\" fill=\"#ffffff\" stroke=\"#c0c0c0\"/>\n";
     for (std::size_t i = 0; i < legend.size(); ++i) {
         const std::string colour = legend[i].substr(0, legend[i].find('|'));
         const std::string text = legend[i].substr(legend[i].find('|') + 1);
@@ -202,7 +206,9 @@ int main(int argc, char* argv[])
             std::ifstream committed(std::filesystem::path(argv[2]) / name, std::ios::binary);
             const std::string was{std::istreambuf_iterator<char>(committed), std::istreambuf_iterator<char>()};
             if (was != svg) {
-                std::fprintf(stderr, "%s differs from the tables: regenerate it with response_plots %s\n", name.c_str(),
+                std::fprintf(stderr,
+                             "%s differs from the tables: regenerate it with response_plots %s\n",
+                             name.c_str(),
                              argv[2]);
                 ++stale;
             }

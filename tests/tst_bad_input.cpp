@@ -53,10 +53,7 @@ class BadInputTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        closer.install();
-    }
+    void initTestCase() { closer.install(); }
     void cleanupTestCase() { closer.uninstall(); }
 
     void init()
@@ -86,78 +83,105 @@ private slots:
         const QString fifty = QStringLiteral("50");
         const QChar nul(u'\0');
 
-        QTest::newRow("plain 10 and 50") << ten << fifty << "225.2" << ".56";
+        QTest::newRow("plain 10 and 50") << ten << fifty << "225.2"
+                                         << ".56";
 
         // Huge pastes.
         QTest::newRow("1 MiB of digits") << QString(mebibyte, u'1') << fifty << refused << refused;
-        QTest::newRow("10 then 1 MiB of letters") << ten + QString(mebibyte, u'x') << fifty << "225.2" << ".56";
-        QTest::newRow("50. then 1 MiB of zeros") << ten << "50." + QString(mebibyte, u'0') << "225.2" << ".56";
+        QTest::newRow("10 then 1 MiB of letters") << ten + QString(mebibyte, u'x') << fifty << "225.2"
+                                                  << ".56";
+        QTest::newRow("50. then 1 MiB of zeros") << ten << "50." + QString(mebibyte, u'0') << "225.2"
+                                                 << ".56";
         QTest::newRow("1 MiB of digits for impedance") << ten << QString(mebibyte, u'7') << refused << refused;
 
         // 400 digits: beyond the double range, or nearest double 10.
         QTest::newRow("400-digit integer") << "1" + QString(399, u'0') << fifty << refused << refused;
         QTest::newRow("400-digit impedance") << ten << "5" + QString(399, u'0') << refused << refused;
-        QTest::newRow("9.999… with 400 digits reads 10") << "9." + QString(399, u'9') << fifty << "225.2" << ".56";
+        QTest::newRow("9.999… with 400 digits reads 10") << "9." + QString(399, u'9') << fifty << "225.2"
+                                                         << ".56";
 
         // No exponent: the number ends at the e.
         QTest::newRow("1e400") << "1e400" << fifty << refused << refused;
         QTest::newRow("1e400 impedance") << ten << "1e400" << refused << refused;
-        QTest::newRow("2e400 reads 2") << "2e400" << fifty << "1126." << "2.81";
+        QTest::newRow("2e400 reads 2") << "2e400" << fifty << "1126."
+                                       << "2.81";
 
         // Control characters: only space and tab are blanks.
         QTest::newRow("NUL first") << QString(nul) + ten << fifty << refused << refused;
-        QTest::newRow("NUL after") << ten + nul + "5" << fifty << "225.2" << ".56";
+        QTest::newRow("NUL after") << ten + nul + "5" << fifty << "225.2"
+                                   << ".56";
         QTest::newRow("NUL inside") << QString(u'1') + nul + u'0' << fifty << refused << refused;
         QTest::newRow("NUL alone for impedance") << ten << QString(nul) << refused << refused;
         QTest::newRow("newline first") << "\n10" << fifty << refused << refused;
-        QTest::newRow("CR LF after") << "10\r\n" << fifty << "225.2" << ".56";
+        QTest::newRow("CR LF after") << "10\r\n"
+                                     << fifty << "225.2"
+                                     << ".56";
         QTest::newRow("escape sequence first") << "\x1b[31m10" << fifty << refused << refused;
-        QTest::newRow("DEL after") << "10\x7f" << fifty << "225.2" << ".56";
-        QTest::newRow("tab first is a blank") << "\t10" << "\t50" << "225.2" << ".56";
+        QTest::newRow("DEL after") << "10\x7f" << fifty << "225.2"
+                                   << ".56";
+        QTest::newRow("tab first is a blank") << "\t10"
+                                              << "\t50"
+                                              << "225.2"
+                                              << ".56";
         QTest::newRow("vertical tab first") << "\v10" << fifty << refused << refused;
         QTest::newRow("next line U+0085 first") << u("\u008510") << fifty << refused << refused;
         QTest::newRow("no-break space first") << u("\u00a010") << fifty << refused << refused;
 
         // Emoji, surrogate pairs in the text box.
-        QTest::newRow("emoji first") << u("\U0001F600" "10") << fifty << refused << refused;
-        QTest::newRow("emoji after") << u("10\U0001F600") << u("50\U0001F44D\U0001F3FD") << "225.2" << ".56";
+        QTest::newRow("emoji first") << u("\U0001F600"
+                                          "10")
+                                     << fifty << refused << refused;
+        QTest::newRow("emoji after") << u("10\U0001F600") << u("50\U0001F44D\U0001F3FD") << "225.2"
+                                     << ".56";
         QTest::newRow("emoji inside") << u("1\U0001F6000") << fifty << refused << refused;
         QTest::newRow("lone surrogate first") << QString(QChar(0xD800)) + ten << fifty << refused << refused;
-        QTest::newRow("lone surrogate after") << ten + QChar(0xDC00) << fifty << "225.2" << ".56";
+        QTest::newRow("lone surrogate after") << ten + QChar(0xDC00) << fifty << "225.2"
+                                              << ".56";
 
         // Right-to-left marks and overrides are not blanks.
         QTest::newRow("RLM first") << u("\u200f10") << fifty << refused << refused;
-        QTest::newRow("RLM after") << u("10\u200f") << u("50\u200f") << "225.2" << ".56";
+        QTest::newRow("RLM after") << u("10\u200f") << u("50\u200f") << "225.2"
+                                   << ".56";
         QTest::newRow("LRM inside") << u("1\u200e0") << fifty << refused << refused;
         QTest::newRow("RLO first") << u("\u202e01") << fifty << refused << refused;
         QTest::newRow("Arabic-Indic digits") << u("\u0661\u0660") << fifty << refused << refused;
 
         // Combining characters end the number.
         QTest::newRow("combining acute inside") << u("1\u03010") << fifty << refused << refused;
-        QTest::newRow("combining acute after") << u("10\u0301") << fifty << "225.2" << ".56";
+        QTest::newRow("combining acute after") << u("10\u0301") << fifty << "225.2"
+                                               << ".56";
         QTest::newRow("combining acute first") << u("\u030110") << fifty << refused << refused;
         QTest::newRow("enclosing circle on full-width 1") << u("１\u20dd０") << fifty << refused << refused;
 
         // Full-width digits and point, ideographic space.
         QTest::newRow("full-width .5") << u("．５") << fifty << refused << refused;
         QTest::newRow("full-width .5 impedance") << ten << u("．５") << refused << refused;
-        QTest::newRow("ideographic space, full-width 10") << u("　１０") << fifty << "225.2" << ".56";
-        QTest::newRow("ideographic spaces, full-width 50") << ten << u("　　５０") << "225.2" << ".56";
-        QTest::newRow("full-width 10.5") << u("１０．５") << fifty << "214.5" << ".54";
+        QTest::newRow("ideographic space, full-width 10") << u("　１０") << fifty << "225.2"
+                                                          << ".56";
+        QTest::newRow("ideographic spaces, full-width 50") << ten << u("　　５０") << "225.2"
+                                                           << ".56";
+        QTest::newRow("full-width 10.5") << u("１０．５") << fifty << "214.5"
+                                         << ".54";
 
         // Units, points and signs.
-        QTest::newRow("10MHz") << "10MHz" << fifty << "225.2" << ".56";
-        QTest::newRow("50Ω") << ten << u("50Ω") << "225.2" << ".56";
+        QTest::newRow("10MHz") << "10MHz" << fifty << "225.2"
+                               << ".56";
+        QTest::newRow("50Ω") << ten << u("50Ω") << "225.2"
+                             << ".56";
         QTest::newRow("point alone") << "." << fifty << refused << refused;
         QTest::newRow("point alone impedance") << ten << "." << refused << refused;
         QTest::newRow(".5") << ".5" << fifty << refused << refused;
-        QTest::newRow("1.2.3 reads 1.2") << "1.2.3" << fifty << "1876.6" << "4.69";
-        QTest::newRow("1.2.3 impedance reads 1.2") << ten << "1.2.3" << "9383.1" << ".01";
+        QTest::newRow("1.2.3 reads 1.2") << "1.2.3" << fifty << "1876.6"
+                                         << "4.69";
+        QTest::newRow("1.2.3 impedance reads 1.2") << ten << "1.2.3"
+                                                   << "9383.1"
+                                                   << ".01";
         QTest::newRow("-5") << "-5" << fifty << refused << refused;
         QTest::newRow("+5") << "+5" << fifty << refused << refused;
         QTest::newRow("-50 impedance") << ten << "-50" << refused << refused;
         QTest::newRow("+50 impedance") << ten << "+50" << refused << refused;
-        QTest::newRow("10,5 reads 10 in every locale") << "10,5" << fifty << "225.2" << ".56";
+        QTest::newRow("10,5 reads 10 in every locale") << "10,5" << fifty << "225.2"
+                                                       << ".56";
     }
     void pastedInput()
     {

@@ -99,9 +99,13 @@ private slots:
             << std::string("0.1000000000000000055511151231257827021181583404541015625") << 0.1;
         QTest::newRow("400 digits overflow") << ("1" + std::string(399, '0')) << inf;
         QTest::newRow("underflow reads 0") << ("0." + std::string(400, '0') + "1") << 0.0;
-        QTest::newRow("broken UTF-8 ends") << std::string("12\xff" "3") << 12.0;
+        QTest::newRow("broken UTF-8 ends") << std::string("12\xff"
+                                                          "3")
+                                           << 12.0;
         QTest::newRow("overlong digit ends") << std::string("1\xC0\xB9") << 1.0;
-        QTest::newRow("encoded surrogate ends") << std::string("7\xED\xA0\x80" "1") << 7.0;
+        QTest::newRow("encoded surrogate ends") << std::string("7\xED\xA0\x80"
+                                                               "1")
+                                                << 7.0;
     }
     void parseLeadingNumber()
     {
@@ -118,14 +122,18 @@ private slots:
         QTest::addColumn<std::string>("capacitor");
         QTest::addColumn<std::string>("inductor");
         QTest::newRow("10/50") << std::string("10") << std::string("50") << std::string("318.5") << std::string(".8");
-        QTest::newRow("1.5/50") << std::string("1.5") << std::string("50") << std::string("2123.1") << std::string("5.31");
-        QTest::newRow("1.5/2") << std::string("1.5") << std::string("2") << std::string("53078.6") << std::string(".21");
-        QTest::newRow("10/62.8") << std::string("10") << std::string("62.8") << std::string("253.6") << std::string("1.");
-        QTest::newRow("1000000/2") << std::string("1000000") << std::string("2") << std::string(".1") << std::string(".");
+        QTest::newRow("1.5/50") << std::string("1.5") << std::string("50") << std::string("2123.1")
+                                << std::string("5.31");
+        QTest::newRow("1.5/2") << std::string("1.5") << std::string("2") << std::string("53078.6")
+                               << std::string(".21");
+        QTest::newRow("10/62.8") << std::string("10") << std::string("62.8") << std::string("253.6")
+                                 << std::string("1.");
+        QTest::newRow("1000000/2") << std::string("1000000") << std::string("2") << std::string(".1")
+                                   << std::string(".");
         QTest::newRow("1.0000001/50") << std::string("1.0000001") << std::string("50") << std::string("3184.7")
                                       << std::string("7.96");
-        QTest::newRow("10MHz reads as 10") << std::string("10MHz") << std::string("50") << std::string("318.5")
-                                           << std::string(".8");
+        QTest::newRow("10MHz reads as 10")
+            << std::string("10MHz") << std::string("50") << std::string("318.5") << std::string(".8");
     }
     void validClick()
     {
@@ -136,8 +144,10 @@ private slots:
         FakeForm form(text1, text2);
         runSectionDesign(unitDesign, form);
         // Both inputs are read first, then the boxes are written in row order.
-        const std::vector<FakeForm::Event> expected = {
-            {Call::Read, 1, text1}, {Call::Read, 2, text2}, {Call::Write, 3, capacitor}, {Call::Write, 4, inductor}};
+        const std::vector<FakeForm::Event> expected = {{Call::Read, 1, text1},
+                                                       {Call::Read, 2, text2},
+                                                       {Call::Write, 3, capacitor},
+                                                       {Call::Write, 4, inductor}};
         QCOMPARE(form.events, expected);
     }
 

@@ -92,9 +92,12 @@ private slots:
         for (const SectionCases* cases : allSectionCases)
             for (int i = 0; i < int(cases->warnings.size()); ++i) {
                 const int command = cases->warnings[std::size_t(i)].command;
-                QTest::addRow("Command%d frequency 1", command) << cases->order << i << "1" << "50";
-                QTest::addRow("Command%d impedance 1", command) << cases->order << i << "10" << "1";
-                QTest::addRow("Command%d frequency empty", command) << cases->order << i << "" << "50";
+                QTest::addRow("Command%d frequency 1", command) << cases->order << i << "1"
+                                                                << "50";
+                QTest::addRow("Command%d impedance 1", command) << cases->order << i << "10"
+                                                                << "1";
+                QTest::addRow("Command%d frequency empty", command) << cases->order << i << ""
+                                                                    << "50";
             }
     }
     void warnings()
@@ -129,9 +132,24 @@ private slots:
 
         // Ends 1 and inside 0.5 at 10 MHz / 50 Ω: 318.5 and 159.2 pF, .8 and .4 μH.
         const std::map<int, std::string> constantKTexts = {
-            {53, "318.5"}, {54, "159.2"}, {55, "159.2"}, {56, "159.2"}, {57, "318.5"}, {58, "159.2"},
-            {59, "159.2"}, {60, "159.2"}, {61, "159.2"}, {62, ".4"},    {63, ".4"},    {64, ".4"},
-            {65, ".4"},    {66, ".8"},    {67, ".4"},    {68, ".4"},    {69, ".4"},    {70, ".8"},
+            {53, "318.5"},
+            {54, "159.2"},
+            {55, "159.2"},
+            {56, "159.2"},
+            {57, "318.5"},
+            {58, "159.2"},
+            {59, "159.2"},
+            {60, "159.2"},
+            {61, "159.2"},
+            {62, ".4"},
+            {63, ".4"},
+            {64, ".4"},
+            {65, ".4"},
+            {66, ".8"},
+            {67, ".4"},
+            {68, ".4"},
+            {69, ".4"},
+            {70, ".8"},
         };
 
         FakeForm form{"10", "50"};
@@ -153,9 +171,9 @@ private slots:
             for (const SectionButton& button : section->buttons) {
                 int previous = 0;
                 for (const DesignRow& row : button.design.rows) {
-                    QVERIFY2(sectionBoxes.count(row.box), qPrintable(QStringLiteral("Command%1 writes Text%2")
-                                                                         .arg(button.button.number)
-                                                                         .arg(row.box)));
+                    QVERIFY2(
+                        sectionBoxes.count(row.box),
+                        qPrintable(QStringLiteral("Command%1 writes Text%2").arg(button.button.number).arg(row.box)));
                     QVERIFY(row.box > previous);
                     previous = row.box;
                     for (const ResultBox& box : section->resultBoxes)

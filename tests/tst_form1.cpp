@@ -67,10 +67,7 @@ class Form1Test : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(showNewForm1(form, WaitFor::Active));
-    }
+    void init() { QVERIFY(showNewForm1(form, WaitFor::Active)); }
     void cleanup() { form.reset(); }
 
     void startState()
@@ -92,9 +89,15 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("capacitor");
         QTest::addColumn<QString>("inductor");
-        QTest::newRow("Butterworth 10/50") << "10" << "50" << 3 << "225.2" << ".56";
-        QTest::newRow("constant-K long text") << "1.0000001" << "2" << 1 << "79617.8" << ".32";
-        QTest::newRow("Bessel 2/600") << "2" << "600" << 4 << "230.6" << "22.24";
+        QTest::newRow("Butterworth 10/50") << "10"
+                                           << "50" << 3 << "225.2"
+                                           << ".56";
+        QTest::newRow("constant-K long text") << "1.0000001"
+                                              << "2" << 1 << "79617.8"
+                                              << ".32";
+        QTest::newRow("Bessel 2/600") << "2"
+                                      << "600" << 4 << "230.6"
+                                      << "22.24";
     }
     void clickWritesAndShowsLeadingDigits()
     {
@@ -125,10 +128,8 @@ private slots:
             for (const DesignCase& c : cases->designs) {
                 if (!seen.insert(c.command).second) continue;
                 BoxTexts shown;
-                for (const auto& [n, text] : c.shown)
-                    shown.append({n, qstr(text)});
-                QTest::addRow("Command%d", c.command)
-                    << qstr(c.text1) << qstr(c.text2) << c.command << shown;
+                for (const auto& [n, text] : c.shown) shown.append({n, qstr(text)});
+                QTest::addRow("Command%d", c.command) << qstr(c.text1) << qstr(c.text2) << c.command << shown;
             }
     }
     void everySectionButtonThroughTheWindow()
@@ -226,10 +227,8 @@ private slots:
         QFETCH(bool, byQuitButton);
         type(3, "kept by hand");
         QTimer::singleShot(0, this, [&] {
-            if (byQuitButton)
-                QTest::mouseClick(button(2), Qt::LeftButton);
-            else
-                form->close();
+            if (byQuitButton) QTest::mouseClick(button(2), Qt::LeftButton);
+            else form->close();
         });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });  // fails the test, never hangs it
         QCOMPARE(QCoreApplication::exec(), 0);

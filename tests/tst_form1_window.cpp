@@ -91,7 +91,8 @@ private slots:
         window->verticalScrollBar()->setValue(window->verticalScrollBar()->maximum());
         window->horizontalScrollBar()->setValue(window->horizontalScrollBar()->maximum());
         const QPoint corner = window->form().mapTo(window.get(), QPoint(1192, 720));
-        QVERIFY2(window->viewport()->geometry().contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        QVERIFY2(window->viewport()->geometry().contains(corner),
+                 qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
         // No control moved inside Form1.
         const ButtonSpec& last = ninthOrderSection.buttons.back().button;
         QCOMPARE(control(ControlKind::Command, last.number)->geometry(), pixelRect(last.rect));
@@ -138,8 +139,7 @@ private slots:
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, shown.center());
         const DesignCase& design = ninthOrderCases().designs.front();
         QCOMPARE(design.command, 29);
-        for (const auto& [box, text] : design.shown)
-            QCOMPARE(window->form().boxText(box), std::string(text));
+        for (const auto& [box, text] : design.shown) QCOMPARE(window->form().boxText(box), std::string(text));
     }
 
     // Tab from the last box through the bottom button row scrolls each

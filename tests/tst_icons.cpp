@@ -16,8 +16,7 @@ private slots:
 void IconsTest::renderingMatchesSvg_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {48, 128, 256})
-        QTest::addRow("%dx%d", size, size) << size;
+    for (const int size : {48, 128, 256}) QTest::addRow("%dx%d", size, size) << size;
 }
 
 void IconsTest::renderingMatchesSvg()
@@ -42,8 +41,8 @@ void IconsTest::renderingMatchesSvg()
         for (int x = 0; x < size; ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            if (far(qAlpha(p), qAlpha(q)) || far(qRed(p), qRed(q)) || far(qGreen(p), qGreen(q))
-                || far(qBlue(p), qBlue(q)))
+            if (far(qAlpha(p), qAlpha(q)) || far(qRed(p), qRed(q)) || far(qGreen(p), qGreen(q)) ||
+                far(qBlue(p), qBlue(q)))
                 ++differing;
         }
     }

@@ -50,10 +50,7 @@ class LayoutTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(showNewForm1(form, WaitFor::Active));
-    }
+    void initTestCase() { QVERIFY(showNewForm1(form, WaitFor::Active)); }
     void cleanupTestCase() { form.reset(); }
 
     void everyControlAsListed_data()

@@ -41,8 +41,8 @@ QStringList stackTopDown()
 // One element of a ladder as read off the drawing.
 struct Element {
     ElementKind kind;
-    int leadX;     // x of the lead (inductor) or of the gap between the plates (capacitor)
-    QPoint body;   // centre of the plates or of the coil
+    int leadX;    // x of the lead (inductor) or of the gap between the plates (capacitor)
+    QPoint body;  // centre of the plates or of the coil
     QWidget* picture;
 };
 
@@ -100,23 +100,25 @@ class RenderingTest : public QObject {
             if (!rows.empty() && rows.back().back()->y() == c->y() && c->x() - rows.back().back()->x() >= 56 &&
                 c->x() - rows.back().back()->x() <= 72)
                 rows.back().push_back(c);
-            else
-                rows.push_back({c});
+            else rows.push_back({c});
         }
         std::vector<DrawnLadder> ladders;
         for (const auto& row : rows) {
             DrawnLadder ladder{row.front()->y(), {}};
             for (PictureControl* c : row)
-                ladder.elements.push_back({ElementKind::Capacitor, c->x() + 43, c->geometry().topLeft() + QPoint(43, 17), c});
+                ladder.elements.push_back(
+                    {ElementKind::Capacitor, c->x() + 43, c->geometry().topLeft() + QPoint(43, 17), c});
             const int left = row.front()->x();
             const int right = row.back()->geometry().right() + 1;
             for (PictureControl* l : inductors) {
                 const int lead = l->x() + 19;
                 if (lead >= left - 3 && lead <= right + 3 && l->y() > ladder.top && l->y() <= ladder.top + 40)
-                    ladder.elements.push_back({ElementKind::Inductor, lead, l->geometry().topLeft() + QPoint(20, 43), l});
+                    ladder.elements.push_back(
+                        {ElementKind::Inductor, lead, l->geometry().topLeft() + QPoint(20, 43), l});
             }
-            std::sort(ladder.elements.begin(), ladder.elements.end(),
-                      [](const Element& a, const Element& b) { return a.leadX < b.leadX; });
+            std::sort(ladder.elements.begin(), ladder.elements.end(), [](const Element& a, const Element& b) {
+                return a.leadX < b.leadX;
+            });
             ladders.push_back(ladder);
         }
         return ladders;
@@ -160,10 +162,11 @@ private slots:
                                 clear = r.contains(x + dx, y + dy) && topmostAt({x + dx, y + dy}, topDown) == picture;
                         if (!clear) continue;
                         const QRgb p = at(shot, x, y);
-                        QVERIFY2(p == black || p == white, qPrintable(QStringLiteral("%1 grey at %2,%3")
-                                                                          .arg(picture->objectName())
-                                                                          .arg(x - r.left())
-                                                                          .arg(y - r.top())));
+                        QVERIFY2(p == black || p == white,
+                                 qPrintable(QStringLiteral("%1 grey at %2,%3")
+                                                .arg(picture->objectName())
+                                                .arg(x - r.left())
+                                                .arg(y - r.top())));
                         ++checked;
                         continue;
                     }
@@ -172,9 +175,9 @@ private slots:
                     for (int dy = 0; dy < s; ++dy)
                         for (int dx = 0; dx < s; ++dx) {
                             const QRgb got = shot.pixel(x * s + dx, y * s + dy);
-                            const QRgb want = top == picture
-                                                  ? bitmap.pixel(x - r.left(), y - r.top())
-                                                  : coverImages[top].pixel((x - top->x()) * s + dx, (y - top->y()) * s + dy);
+                            const QRgb want = top == picture ? bitmap.pixel(x - r.left(), y - r.top())
+                                                             : coverImages[top].pixel((x - top->x()) * s + dx,
+                                                                                      (y - top->y()) * s + dy);
                             if (got != want)
                                 QFAIL(qPrintable(QStringLiteral("%1 at (%2,%3): shows %4, expected %5 of %6")
                                                      .arg(picture->objectName())
@@ -195,8 +198,10 @@ private slots:
     {
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
-        QTest::newRow("unit label over a coil lead") << "Label14" << "Image23";
-        QTest::newRow("result box over a capacitor") << "Text3" << "Image22";
+        QTest::newRow("unit label over a coil lead") << "Label14"
+                                                     << "Image23";
+        QTest::newRow("result box over a capacitor") << "Text3"
+                                                     << "Image22";
     }
     void namedOverlapsOnThePixels()
     {
@@ -228,8 +233,7 @@ private slots:
             if (!cap || cap->picture() != ElementKind::Capacitor) continue;
             ++found;
             QCOMPARE(cap->geometry().bottom() + 1 - coil->y(), 11);  // 165 twips
-            for (int y = coil->y(); y <= cap->geometry().bottom(); ++y)
-                QCOMPARE(at(shot, lead, y), white);
+            for (int y = coil->y(); y <= cap->geometry().bottom(); ++y) QCOMPARE(at(shot, lead, y), white);
             QCOMPARE(at(shot, lead, cap->geometry().bottom() + 1), black);
         }
         // π ladders of orders 7 and 9 (both ends) and both ends of the order-9 T ladder.
@@ -280,7 +284,8 @@ private slots:
                         if (d < best) best = d, nearest = &b, nearestSection = s;
                     }
                 QVERIFY(nearest);
-                const QString where = QStringLiteral("%1 beside %2").arg(el[i].picture->objectName()).arg(nearest->box.number);
+                const QString where =
+                    QStringLiteral("%1 beside %2").arg(el[i].picture->objectName()).arg(nearest->box.number);
                 if (!section) section = nearestSection, kindOfLadder = nearest->ladder;
                 QVERIFY2(nearestSection == section, qPrintable(where));
                 QVERIFY2(nearest->ladder == kindOfLadder, qPrintable(where));
@@ -290,8 +295,9 @@ private slots:
             QCOMPARE(int(el.size()), section->order);
             const ElementKind first = kindOfLadder == Ladder::Pi ? ElementKind::Inductor : ElementKind::Capacitor;
             for (std::size_t i = 0; i < el.size(); ++i)
-                QCOMPARE(el[i].kind, (i % 2 == 0) == (first == ElementKind::Capacitor) ? ElementKind::Capacitor
-                                                                                       : ElementKind::Inductor);
+                QCOMPARE(el[i].kind,
+                         (i % 2 == 0) == (first == ElementKind::Capacitor) ? ElementKind::Capacitor
+                                                                           : ElementKind::Inductor);
         }
         QCOMPARE(ladders, 12);  // one for each even order, two for each odd one
         QCOMPARE(int(boxesSeen.size()), 68);
@@ -345,8 +351,9 @@ private slots:
             for (int y = 0; y < wide.height(); ++y)
                 for (int x = 0; x < wide.width(); ++x)
                     if (x >= label->width() || y >= label->height())
-                        QVERIFY2(at(shot, x, y) == background,
-                                 qPrintable(QStringLiteral("%1 has ink at %2,%3").arg(label->objectName()).arg(x).arg(y)));
+                        QVERIFY2(
+                            at(shot, x, y) == background,
+                            qPrintable(QStringLiteral("%1 has ink at %2,%3").arg(label->objectName()).arg(x).arg(y)));
         }
     }
 

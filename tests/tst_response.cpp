@@ -51,10 +51,8 @@ std::vector<double> textbookPrototype(Prototype family, int order)
     case Prototype::Butterworth:
         for (int p = 1; p <= order; ++p) k.push_back(1 / (2 * std::sin((2 * p - 1) * std::numbers::pi / (2 * order))));
         return k;
-    case Prototype::Bessel:
-        return besselPrototypes.at(order);
-    case Prototype::Gaussian:
-        return gaussianPrototypes.at(order);
+    case Prototype::Bessel: return besselPrototypes.at(order);
+    case Prototype::Gaussian: return gaussianPrototypes.at(order);
     }
     return k;
 }
@@ -132,7 +130,9 @@ private slots:
         const double frequency = x * passFrequency * 6.28 / (2 * std::numbers::pi);
         const double expected = 10 * std::log10(1 / (1 + 1 / (4 * std::pow(x, 4))));
         QVERIFY2(std::abs(transmissionDb(ladder, frequency, impedance) - expected) < 1e-9,
-                 qPrintable(QStringLiteral("%1 dB, closed form %2 dB").arg(transmissionDb(ladder, frequency, impedance)).arg(expected)));
+                 qPrintable(QStringLiteral("%1 dB, closed form %2 dB")
+                                .arg(transmissionDb(ladder, frequency, impedance))
+                                .arg(expected)));
     }
 
     // A ladder between unequal terminations reflects: the cascade must use
@@ -162,8 +162,11 @@ private slots:
                     if (std::find(ladders.begin(), ladders.end(), box.ladder) == ladders.end())
                         ladders.push_back(box.ladder);
                 for (Ladder ladder : ladders)
-                    QTest::addRow("Command%d order %d %s %s", button.button.number, section->order,
-                                  familyName(button.prototype), ladderName(ladder))
+                    QTest::addRow("Command%d order %d %s %s",
+                                  button.button.number,
+                                  section->order,
+                                  familyName(button.prototype),
+                                  ladderName(ladder))
                         << button.button.number << int(ladder);
             }
     }
@@ -172,7 +175,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, ladder);
         const Ladder drawn = Ladder(ladder);
-        
+
         const FoundButton found = findSectionButton(command);
         QVERIFY(found.button);
         const int order = found.section->order;
@@ -198,17 +201,27 @@ private slots:
         double worst = 0, worstAt = 0;
         for (int i = 0; i < points; ++i) {
             const double f = logSweep(i, points);
-            const double deviation = std::abs(transmissionDb(built, f, impedance) - transmissionDb(textbook, f, impedance));
+            const double deviation =
+                std::abs(transmissionDb(built, f, impedance) - transmissionDb(textbook, f, impedance));
             if (deviation > worst) worst = deviation, worstAt = f;
         }
         const double cutoff = cutoffFrequency(built, impedance, logSweep(0, points), logSweep(points - 1, points));
-        const double textbookCutoff = cutoffFrequency(textbook, impedance, logSweep(0, points), logSweep(points - 1, points));
+        const double textbookCutoff =
+            cutoffFrequency(textbook, impedance, logSweep(0, points), logSweep(points - 1, points));
         const double cutoffShift = cutoff / textbookCutoff - 1;
-        qInfo("worst deviation %.4f dB at %.3f f; -3 dB point %.4f f (textbook %.4f f, %+.2f %%)", worst,
-              worstAt / passFrequency, cutoff / passFrequency, textbookCutoff / passFrequency, 100 * cutoffShift);
-        QVERIFY2(worst <= 1.0, qPrintable(QStringLiteral("%1 dB from the textbook ladder at %2 f").arg(worst).arg(worstAt / passFrequency)));
+        qInfo("worst deviation %.4f dB at %.3f f; -3 dB point %.4f f (textbook %.4f f, %+.2f %%)",
+              worst,
+              worstAt / passFrequency,
+              cutoff / passFrequency,
+              textbookCutoff / passFrequency,
+              100 * cutoffShift);
+        QVERIFY2(worst <= 1.0,
+                 qPrintable(
+                     QStringLiteral("%1 dB from the textbook ladder at %2 f").arg(worst).arg(worstAt / passFrequency)));
         QVERIFY2(std::abs(cutoffShift) <= 0.05,
-                 qPrintable(QStringLiteral("-3 dB at %1 f, textbook %2 f").arg(cutoff / passFrequency).arg(textbookCutoff / passFrequency)));
+                 qPrintable(QStringLiteral("-3 dB at %1 f, textbook %2 f")
+                                .arg(cutoff / passFrequency)
+                                .arg(textbookCutoff / passFrequency)));
     }
 };
 

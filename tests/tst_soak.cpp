@@ -71,10 +71,7 @@ class SoakTest : public QObject {
     WarningCloser closer;
 
 private slots:
-    void initTestCase()
-    {
-        closer.install();
-    }
+    void initTestCase() { closer.install(); }
     void cleanupTestCase() { closer.uninstall(); }
 
     void clicksKeepTextsAndMemory()
@@ -158,12 +155,14 @@ private slots:
                 continue;
             }
             if (!closer.seen.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("Click %1: warning for valid input: %2").arg(i).arg(closer.seen.join('|'))));
+                QFAIL(qPrintable(
+                    QStringLiteral("Click %1: warning for valid input: %2").arg(i).arg(closer.seen.join('|'))));
             // Only the design's own boxes may change, and to what they showed before.
             QStringList shown;
             for (const QLineEdit* box : buttons[b].boxes) shown << box->text();
             if (firstTime && shown.contains(QStringLiteral("unwritten")))
-                QFAIL(qPrintable(QStringLiteral("Click %1 (%2) left a box unwritten").arg(i).arg(buttons[b].widget->objectName())));
+                QFAIL(qPrintable(
+                    QStringLiteral("Click %1 (%2) left a box unwritten").arg(i).arg(buttons[b].widget->objectName())));
             const auto [first, inserted] = firstShown.try_emplace({b, n}, shown);
             if (!inserted && first->second != shown)
                 QFAIL(qPrintable(QStringLiteral("Click %1 (%2): shows %3, first showed %4")
@@ -176,19 +175,26 @@ private slots:
         QCoreApplication::processEvents();
         const long residentAtEnd = residentBytes();
         const double seconds = double(timer.elapsed()) / 1000.0;
-        qInfo("%d Clicks over %zu buttons in %.1f s; resident after warm-up %.2f MiB, at end %.2f MiB", clicks,
-              buttons.size(), seconds, double(residentAfterWarmUp) / mebi, double(residentAtEnd) / mebi);
+        qInfo("%d Clicks over %zu buttons in %.1f s; resident after warm-up %.2f MiB, at end %.2f MiB",
+              clicks,
+              buttons.size(),
+              seconds,
+              double(residentAfterWarmUp) / mebi,
+              double(residentAtEnd) / mebi);
 
         // Every button met every valid input.
-        const auto validInputs = std::size_t(std::count_if(inputs.begin(), inputs.end(), [](const Input& in) { return in.valid; }));
-        if (std::size_t(clicks) >= buttons.size() * inputs.size()) QCOMPARE(firstShown.size(), buttons.size() * validInputs);
+        const auto validInputs =
+            std::size_t(std::count_if(inputs.begin(), inputs.end(), [](const Input& in) { return in.valid; }));
+        if (std::size_t(clicks) >= buttons.size() * inputs.size())
+            QCOMPARE(firstShown.size(), buttons.size() * validInputs);
         if (addressSanitizer) {
             // AddressSanitizer keeps freed memory in quarantine on purpose, so
             // the resident size says nothing here; LeakSanitizer checks at exit.
             qInfo("resident memory not judged under AddressSanitizer");
         } else {
             QVERIFY2(residentAtEnd - residentAfterWarmUp < 1024 * 1024,
-                     qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg((residentAtEnd - residentAfterWarmUp) / 1024)));
+                     qPrintable(QStringLiteral("resident memory grew by %1 KiB")
+                                    .arg((residentAtEnd - residentAfterWarmUp) / 1024)));
         }
         form.reset();
         QCoreApplication::processEvents();

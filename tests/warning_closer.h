@@ -30,7 +30,10 @@ protected:
         if (event->type() == QEvent::Show)
             if (auto* box = qobject_cast<QMessageBox*>(watched)) {
                 seen << box->text();
-                QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    box,
+                    [box] { box->done(QMessageBox::Ok); },
+                    Qt::QueuedConnection);
             }
         return false;
     }

@@ -23,7 +23,8 @@ bool matchesAt(const QImage& needle, const QImage& haystack, int x, int y)
 {
     const auto width = static_cast<std::size_t>(needle.width()) * sizeof(QRgb);
     for (int row = 0; row < needle.height(); ++row)
-        if (std::memcmp(needle.constScanLine(row), reinterpret_cast<const QRgb*>(haystack.constScanLine(y + row)) + x,
+        if (std::memcmp(needle.constScanLine(row),
+                        reinterpret_cast<const QRgb*>(haystack.constScanLine(y + row)) + x,
                         width) != 0)
             return false;
     return true;
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
         std::printf("#%02x%02x%02x\n", qRed(p), qGreen(p), qBlue(p));
         return 0;
     }
-    std::fprintf(stderr, "usage: window_image grab WINDOW-ID OUT.png | find NEEDLE.png HAYSTACK.png | pixel IMAGE.png X Y\n");
+    std::fprintf(stderr,
+                 "usage: window_image grab WINDOW-ID OUT.png | find NEEDLE.png HAYSTACK.png | pixel IMAGE.png X Y\n");
     return 2;
 }

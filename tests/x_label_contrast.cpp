@@ -26,7 +26,8 @@ int main(int argc, char* argv[])
     }
     const auto window = static_cast<WId>(QString::fromLatin1(argv[1]).toULongLong(nullptr, 0));
     const QRgb expectedBackground = QColor(QString::fromLatin1(argv[2])).rgb();
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(QImage::Format_RGB32);
     std::printf("screenshot %dx%d\n", shot.width(), shot.height());
 
     // Geometry and stacking from a Form1 of our own, never shown.
@@ -56,7 +57,10 @@ int main(int argc, char* argv[])
             if (n > most) most = n, back = colour;
         double best = 1;
         for (const auto& [colour, n] : counts) best = std::max(best, contrast(colour, back));
-        std::printf("%s: caption %.2f : 1 on %s\n", qPrintable(label->objectName()), best, qPrintable(QColor(back).name()));
+        std::printf("%s: caption %.2f : 1 on %s\n",
+                    qPrintable(label->objectName()),
+                    best,
+                    qPrintable(QColor(back).name()));
         if (best < 4.5) ++failures;
         if (best < weakest) weakest = best, weakestName = label->objectName();
     }

@@ -104,8 +104,11 @@ void condenseToFit(QWidget* widget, const QString& caption, int width)
 // Japanese proportional gothics that may be installed, best first.
 QStringList substituteFamilies()
 {
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
-            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")};
+    return {QStringLiteral("IPAPGothic"),
+            QStringLiteral("IPAexGothic"),
+            QStringLiteral("VL PGothic"),
+            QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("IPAGothic")};
 }
 
 }  // namespace
@@ -127,7 +130,9 @@ QPalette sharedButtonPalette(const QPalette& palette)
 
 QRect pixelRect(const Rect& twips)
 {
-    return {twips.left / twipsPerPixel, twips.top / twipsPerPixel, twips.width / twipsPerPixel,
+    return {twips.left / twipsPerPixel,
+            twips.top / twipsPerPixel,
+            twips.width / twipsPerPixel,
             twips.height / twipsPerPixel};
 }
 
@@ -185,8 +190,8 @@ QLabel* buildLabel(const LabelSpec& entry, QWidget* parent)
     label->setWordWrap(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, roleColour(entry.background, palette));
-    palette.setColor(QPalette::WindowText, readableTextColour(palette.color(QPalette::ButtonText),
-                                                              palette.color(QPalette::Window), palette));
+    palette.setColor(QPalette::WindowText,
+                     readableTextColour(palette.color(QPalette::ButtonText), palette.color(QPalette::Window), palette));
     label->setPalette(palette);
     return label;
 }

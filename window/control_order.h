@@ -41,20 +41,38 @@ constexpr void forEachControl(std::span<const ControlRun> runs, Visit visit)
 
 // Tab order, wrapping at both ends. Labels and pictures take no focus.
 inline constexpr ControlRun focusOrder[] = {
-    {ControlKind::Text, 1, 2},     {ControlKind::Command, 1, 1},   {ControlKind::Text, 3, 3},
-    {ControlKind::Command, 2, 4},  {ControlKind::Text, 4, 10},     {ControlKind::Command, 5, 8},
-    {ControlKind::Text, 11, 14},   {ControlKind::Command, 9, 12},  {ControlKind::Text, 15, 24},
-    {ControlKind::Command, 13, 16}, {ControlKind::Text, 25, 30},   {ControlKind::Command, 17, 20},
-    {ControlKind::Text, 31, 44},   {ControlKind::Command, 21, 24}, {ControlKind::Text, 45, 52},
-    {ControlKind::Command, 25, 28}, {ControlKind::Text, 53, 70},   {ControlKind::Command, 29, 32},
+    {ControlKind::Text, 1, 2},
+    {ControlKind::Command, 1, 1},
+    {ControlKind::Text, 3, 3},
+    {ControlKind::Command, 2, 4},
+    {ControlKind::Text, 4, 10},
+    {ControlKind::Command, 5, 8},
+    {ControlKind::Text, 11, 14},
+    {ControlKind::Command, 9, 12},
+    {ControlKind::Text, 15, 24},
+    {ControlKind::Command, 13, 16},
+    {ControlKind::Text, 25, 30},
+    {ControlKind::Command, 17, 20},
+    {ControlKind::Text, 31, 44},
+    {ControlKind::Command, 21, 24},
+    {ControlKind::Text, 45, 52},
+    {ControlKind::Command, 25, 28},
+    {ControlKind::Text, 53, 70},
+    {ControlKind::Command, 29, 32},
 };
 
 // Labels and pictures from the top of the stack down. Every text box and
 // button lies above all of them, later ones in the focus order on top.
 inline constexpr ControlRun labelAndPictureStackTopDown[] = {
-    {ControlKind::Label, 35, 12}, {ControlKind::Image, 68, 22}, {ControlKind::Label, 11, 2},
-    {ControlKind::Image, 21, 10}, {ControlKind::Image, 8, 7},   {ControlKind::Image, 2, 1},
-    {ControlKind::Image, 9, 9},   {ControlKind::Image, 6, 3},   {ControlKind::Label, 1, 1},
+    {ControlKind::Label, 35, 12},
+    {ControlKind::Image, 68, 22},
+    {ControlKind::Label, 11, 2},
+    {ControlKind::Image, 21, 10},
+    {ControlKind::Image, 8, 7},
+    {ControlKind::Image, 2, 1},
+    {ControlKind::Image, 9, 9},
+    {ControlKind::Image, 6, 3},
+    {ControlKind::Label, 1, 1},
 };
 
 }  // namespace tesmar

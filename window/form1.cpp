@@ -37,8 +37,10 @@ Form1::Form1()
 
     for (const Section* section : allSections) {
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
-        for (const LabelSpec& entry : section->unitLabels) add(ControlKind::Label, entry.number, buildLabel(entry, this));
-        for (const PictureSpec& entry : section->pictures) add(ControlKind::Image, entry.number, buildPicture(entry, this));
+        for (const LabelSpec& entry : section->unitLabels)
+            add(ControlKind::Label, entry.number, buildLabel(entry, this));
+        for (const PictureSpec& entry : section->pictures)
+            add(ControlKind::Image, entry.number, buildPicture(entry, this));
         for (const ResultBox& box : section->resultBoxes) {
             auto* widget = buildTextBox(box.box, this);
             widget->setAccessibleName(resultBoxName(*section, box));

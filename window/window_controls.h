@@ -19,7 +19,11 @@ inline constexpr LabelSpec windowLabels[] = {
     {6, "バターワース", {1800, 1200, 1095, 255}, windowFont, ColourRole::ButtonFace},
     {7, "ベッセル", {3000, 1200, 735, 255}, windowFont, ColourRole::ButtonFace},
     {8, "ガウシャン", {3840, 1200, 855, 255}, windowFont, ColourRole::ButtonFace},
-    {9, "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000各ボタンを選択", {1200, 1560, 3495, 255}, windowFont, ColourRole::ThreeDLight},
+    {9,
+     "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000各ボタンを選択",
+     {1200, 1560, 3495, 255},
+     windowFont,
+     ColourRole::ThreeDLight},
 };
 
 // Text1: pass frequency in MHz; Text2: input and output impedance in Ω.
