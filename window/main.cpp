@@ -1,3 +1,4 @@
+#include "exit_watchdog.h"
 #include "form1_window.h"
 #include "picture_control.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    tesmar::ExitWatchdog watchdog;
     QApplication app(argc, argv);
     // Lets desktop shells match the window to the installed .desktop file and its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.tesmar.Tesmar"));
@@ -13,5 +15,5 @@ int main(int argc, char* argv[])
         QIcon(QPixmap::fromImage(tesmar::readBuiltInImage(QStringLiteral(":/io.github.tesmar.Tesmar.png"), "png"))));
     tesmar::Form1Window window;
     window.show();
-    return app.exec();
+    return watchdog.arm(app.exec());
 }

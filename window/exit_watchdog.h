@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace tesmar {
+
+// Bounds the time the program takes to end once its event loop has returned.
+// Qt 6.4's Wayland platform can deadlock while the application object is
+// destroyed (joining its event thread, which waits on a read the main thread
+// prepared): the window is gone but the process never ends. Declared before
+// the application object, the watchdog outlives its destruction; if that takes
+// longer than the grace period, the process ends there with the event loop's
+// status.
+class ExitWatchdog {
+public:
+    explicit ExitWatchdog(std::chrono::milliseconds grace = std::chrono::seconds(3));
+    ~ExitWatchdog();
+    ExitWatchdog(const ExitWatchdog&) = delete;
+    ExitWatchdog& operator=(const ExitWatchdog&) = delete;
+
+    // Starts the countdown and hands the status through: `return watchdog.arm(app.exec());`
+    int arm(int status);
+
+private:
+    std::chrono::milliseconds grace_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+} // namespace tesmar
