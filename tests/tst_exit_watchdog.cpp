@@ -20,7 +20,7 @@ private slots:
 
 void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns_data()
 {
-    QTest::addColumn<int>("teardownMs"); // how long the destructors take
+    QTest::addColumn<int>("teardownMs");  // how long the destructors take
     QTest::addColumn<int>("expectedStatus");
 
     // The event loop hands the watchdog status 3; a child whose teardown

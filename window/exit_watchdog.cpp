@@ -21,8 +21,7 @@ int ExitWatchdog::arm(int status)
 
 ExitWatchdog::~ExitWatchdog()
 {
-    if (!thread_.joinable())
-        return;
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         done_ = true;
@@ -31,4 +30,4 @@ ExitWatchdog::~ExitWatchdog()
     thread_.join();
 }
 
-} // namespace tesmar
+}  // namespace tesmar
