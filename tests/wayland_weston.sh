@@ -50,7 +50,11 @@ start_weston() {
 # start_client NAME: the program on compositor NAME; sets $client once its
 # toplevel has been configured and drawn.
 start_client() {
-    WAYLAND_DISPLAY=$1 QT_QPA_PLATFORM=wayland "$binary" 2> "$work/$1.err" &
+    # Under the sanitizers: Mesa's driver, which Qt's EGL set-up loads, has no
+    # frame pointers; only the full unwinder reaches the EGL frames that the
+    # leak suppressions name.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
+        WAYLAND_DISPLAY=$1 QT_QPA_PLATFORM=wayland "$binary" 2> "$work/$1.err" &
     client=$!
     pids+=($client)
     for _ in $(seq 100); do grep -q 'set_window_geometry' "$work/$1.log" && break; sleep 0.1; done
