@@ -12,7 +12,11 @@ xvfb_scratch=$(mktemp -d)
 
 xvfb_cleanup() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        # The server is gone, its display number free, before the test ends.
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$xvfb_scratch"
 }
 trap xvfb_cleanup EXIT
