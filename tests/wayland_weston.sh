@@ -100,8 +100,16 @@ wait "$client" 2>/dev/null || true
 
 # ---- On weston's X11 backend: quit with おわり.
 start_weston onx11 x11-backend.so
+# The X keyboard focus goes to weston's output window before the program
+# starts, so weston hands the keyboard to the program's window when it maps
+# and no later X focus change takes it away again.
+weston_output() {
+    output=$(xwininfo -root -tree | awk '/"Weston Compositor/ { print $1; exit }')
+    [ -n "$output" ]
+}
+retry 10 weston_output || { echo "FAIL: no weston output window"; exit 1; }
+xdotool windowfocus --sync "$output"
 start_client onx11
-output=$(xwininfo -root -tree | awk '/"Weston Compositor/ { print $1; exit }')
 "$image" grab "$output" "$work/onx11.png"
 # Found by the title label alone: the window is active here, with a text
 # cursor and the pointer drawn over it.
@@ -112,21 +120,27 @@ if [ -z "$at" ]; then
 else
     # From Text1, where the focus is at start, four Tabs reach Command2
     # おわり, and the space bar presses it.
-    # Typed once weston has given the program the keyboard.
-    xdotool windowfocus --sync "$output"
+    # Typed once weston has given the program the keyboard: the last
+    # keyboard enter or leave it sent the program is an enter.
     me=$(sed -n 's/.*client \(0x[0-9a-f]*\) rq xdg_toplevel@[0-9]*\.set_title("Form1").*/\1/p' "$work/onx11.log" | head -n 1)
-    for _ in $(seq 100); do grep -qE "client $me ev wl_keyboard@[0-9]+\.enter" "$work/onx11.log" && break; sleep 0.1; done
+    keyboard_is_ours() {
+        grep -E "client $me ev wl_keyboard@[0-9]+\.(enter|leave)" "$work/onx11.log" | tail -n 1 | grep -q '\.enter('
+    }
+    retry 10 keyboard_is_ours || fail "weston never gave the program the keyboard"
     sleep 0.3
     xdotool key --delay 100 Tab Tab Tab Tab space
     for _ in $(seq 150); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$client" 2>/dev/null; then
         fail "still running after おわり"
+        grep -E "client $me ev wl_keyboard@[0-9]+\.(enter|leave|key)" "$work/onx11.log" | tail -n 12
     else
         status=0
         wait "$client" || status=$?
         [ "$status" -eq 0 ] && pass "おわり: exit status 0" || fail "おわり: exit status $status"
-        grep -qE 'rq xdg_toplevel@[0-9]+\.destroy\(\)' "$work/onx11.log" && pass "window destroyed before the end" ||
-            fail "the toplevel was never destroyed"
+        # weston may log the client's last requests a moment after it ended.
+        toplevel_destroyed() { grep -qE 'rq xdg_toplevel@[0-9]+\.destroy\(\)' "$work/onx11.log"; }
+        retry 5 toplevel_destroyed && pass "window destroyed before the end" ||
+            { fail "the toplevel was never destroyed"; grep "client $me " "$work/onx11.log" | tail -n 15; }
     fi
 fi
 [ ! -s "$work/onx11.err" ] && pass "nothing on stderr" || fail "stderr: $(cat "$work/onx11.err")"

@@ -21,7 +21,7 @@ public:
     ExitWatchdog(const ExitWatchdog&) = delete;
     ExitWatchdog& operator=(const ExitWatchdog&) = delete;
 
-    // Starts the countdown and hands the status through: `return watchdog.arm(app.exec());`
+    // Starts the countdown and hands the status through: `status = watchdog.arm(app.exec());`
     int arm(int status);
 
 private:

@@ -15,5 +15,9 @@ int main(int argc, char* argv[])
         QIcon(QPixmap::fromImage(tesmar::readBuiltInImage(QStringLiteral(":/io.github.tesmar.Tesmar.png"), "png"))));
     tesmar::Form1Window window;
     window.show();
-    return watchdog.arm(app.exec());
+    const int status = watchdog.arm(app.exec());
+    // Off the screen now, whatever tearing the toolkit down takes.
+    window.hide();
+    QGuiApplication::sync();
+    return status;
 }
