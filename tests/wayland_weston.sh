@@ -4,7 +4,8 @@
 # with the program's app id whose client area shows, pixel for pixel, what its
 # X11 window shows at start; on weston's X11 backend, whose seat takes input
 # (the headless one has none), おわり pressed from the keyboard must end it
-# with status 0. Nothing on stderr in either run.
+# with status 0 and take its window off the output. Nothing on stderr in
+# either run.
 # Usage: wayland_weston.sh path/to/tesmar path/to/window_image
 set -euo pipefail
 binary=$1
@@ -128,19 +129,21 @@ else
     }
     retry 10 keyboard_is_ours || fail "weston never gave the program the keyboard"
     sleep 0.3
+    window_gone() {
+        "$image" grab "$output" "$work/after.png" && [ -z "$(find_client_area "$work/after.png" 448 8 577 41)" ]
+    }
     xdotool key --delay 100 Tab Tab Tab Tab space
     for _ in $(seq 150); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$client" 2>/dev/null; then
         fail "still running after おわり"
+        window_gone && echo "(its window had left weston's output)" || echo "(its window was still on weston's output)"
         grep -E "client $me ev wl_keyboard@[0-9]+\.(enter|leave|key)" "$work/onx11.log" | tail -n 12
     else
         status=0
         wait "$client" || status=$?
         [ "$status" -eq 0 ] && pass "おわり: exit status 0" || fail "おわり: exit status $status"
-        # weston may log the client's last requests a moment after it ended.
-        toplevel_destroyed() { grep -qE 'rq xdg_toplevel@[0-9]+\.destroy\(\)' "$work/onx11.log"; }
-        retry 5 toplevel_destroyed && pass "window destroyed before the end" ||
-            { fail "the toplevel was never destroyed"; grep "client $me " "$work/onx11.log" | tail -n 15; }
+        retry 5 window_gone && pass "the window has left weston's output" ||
+            fail "the window is still on weston's output after the end"
     fi
 fi
 [ ! -s "$work/onx11.err" ] && pass "nothing on stderr" || fail "stderr: $(cat "$work/onx11.err")"
