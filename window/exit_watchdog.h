@@ -9,11 +9,11 @@ namespace tesmar {
 
 // Bounds the time the program takes to end once its event loop has returned.
 // Qt 6.4's Wayland platform can deadlock while the application object is
-// destroyed (joining its event thread, which waits on a read the main thread
-// prepared): the window is gone but the process never ends. Declared before
-// the application object, the watchdog outlives its destruction; if that takes
-// longer than the grace period, the process ends there with the event loop's
-// status.
+// destroyed (joining its event thread, which stays blocked in
+// wl_display_read_events): the window is gone but the process never ends.
+// Declared before the application object, the watchdog outlives its
+// destruction; if the rest of main and that take longer than the grace
+// period, the process ends there with the event loop's status.
 class ExitWatchdog {
 public:
     explicit ExitWatchdog(std::chrono::milliseconds grace = std::chrono::seconds(3));
