@@ -4,6 +4,7 @@
 // costs in Qt Widgets.
 #include "sections/sections.h"
 #include "window/control_builder.h"
+#include "window/qt_text.h"
 #include "window/window_controls.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ void addBox(const TextBoxSpec& entry, QWidget* window)
 
 void addButton(const ButtonSpec& entry, QWidget* window)
 {
-    auto* button = new QPushButton(QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())), window);
+    auto* button = new QPushButton(qstr(entry.caption), window);
     button->setGeometry(pixelRect(entry.rect));
     if (entry.font.points != 0) button->setFont(controlFont(entry.font, window->font()));
 }

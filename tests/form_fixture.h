@@ -1,9 +1,11 @@
-// What the window tests share: a new Form1 on screen, and its controls by number.
+// What the window tests share: a new Form1 on screen, its controls by
+// number, and grabs of what they draw.
 #pragma once
 
 #include "window/form1.h"
 #include "window/qt_text.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,3 +32,6 @@ inline QPushButton* commandButton(const QWidget& form, int n)
 {
     return form.findChild<QPushButton*>(tesmar::controlName(tesmar::ControlKind::Command, n));
 }
+
+// What a widget draws, in one pixel format for comparing.
+inline QImage grabImage(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -4,6 +4,7 @@
 
 #include "core/types.h"
 
+#include <map>
 #include <vector>
 
 namespace tesmar {
@@ -14,6 +15,14 @@ struct LadderElement {
     ElementKind kind;
     double value;
 };
+
+// The elements a button writes into one ladder of its section, computed at
+// a pass frequency (MHz) and impedance (Ω), by ladder position.
+std::map<int, LadderElement> buttonLadder(const Section& section, const SectionButton& button, Ladder ladder,
+                                          double frequency, double impedance);
+
+// The elements of a ladder from the source end to the load end.
+std::vector<LadderElement> inPositionOrder(const std::map<int, LadderElement>& byPosition);
 
 // |S21| = |2 V_load / V_source| in dB at a frequency in MHz, with the source
 // and the load both the real impedance termination (Ω).

@@ -59,15 +59,7 @@ double yAt(double db) { return plotTop + plotHeight * std::clamp(db, floorDb - 1
 
 std::vector<LadderElement> ladderOf(const Section& section, const SectionButton& button, Ladder ladder)
 {
-    std::vector<std::pair<int, LadderElement>> byPosition;
-    for (const DesignRow& row : button.design.rows)
-        for (const ResultBox& box : section.resultBoxes)
-            if (box.box.number == row.box && box.ladder == ladder)
-                byPosition.push_back({box.position, {row.kind, computeElement(row, passFrequency, impedance)}});
-    std::sort(byPosition.begin(), byPosition.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<LadderElement> elements;
-    for (const auto& [position, element] : byPosition) elements.push_back(element);
-    return elements;
+    return inPositionOrder(buttonLadder(section, button, ladder, passFrequency, impedance));
 }
 
 std::vector<double> sweep(const std::vector<LadderElement>& ladder)

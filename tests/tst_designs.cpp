@@ -3,6 +3,7 @@
 #include "design_cases.h"
 #include "fake_form.h"
 #include "sections/sections.h"
+#include "window/qt_text.h"
 
 #include <QTest>
 
@@ -22,8 +23,8 @@ QByteArray caseName(int order, const DesignCase& c)
     return QStringLiteral("order %1 Command%2 %3/%4")
         .arg(order)
         .arg(c.command)
-        .arg(QString::fromUtf8(c.text1.data(), qsizetype(c.text1.size())))
-        .arg(QString::fromUtf8(c.text2.data(), qsizetype(c.text2.size())))
+        .arg(tesmar::qstr(c.text1))
+        .arg(tesmar::qstr(c.text2))
         .toUtf8();
 }
 

@@ -1,6 +1,7 @@
 // The top-level window around Form1: as Form1 alone wherever every control
 // fits, scroll bars where the client area is too small for them.
 #include "design_cases.h"
+#include "form_fixture.h"
 #include "sections/sections.h"
 #include "window/control_builder.h"
 #include "window/control_order.h"
@@ -18,8 +19,6 @@
 using namespace tesmar;
 
 namespace {
-
-QImage grabImage(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Shows a window at a size, active, with the focus on the quit button
 // (no blinking cursor in the grab).
@@ -134,8 +133,8 @@ private slots:
         QVERIFY(client.contains(shown));
         QCOMPARE(grabImage(window.get()).copy(shown), grabImage(button));
 
-        static_cast<QLineEdit*>(control(ControlKind::Text, 1))->setText(QStringLiteral("10"));
-        static_cast<QLineEdit*>(control(ControlKind::Text, 2))->setText(QStringLiteral("50"));
+        textBox(window->form(), 1)->setText(QStringLiteral("10"));
+        textBox(window->form(), 2)->setText(QStringLiteral("50"));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, shown.center());
         const DesignCase& design = ninthOrderCases().designs.front();
         QCOMPARE(design.command, 29);

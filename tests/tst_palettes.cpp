@@ -2,6 +2,7 @@
 // box text and button caption stands out from what lies behind it, read off
 // grabs of the whole window.
 #include "contrast.h"
+#include "form_fixture.h"
 #include "window/control_builder.h"
 #include "window/form1.h"
 
@@ -43,16 +44,6 @@ struct Checked {
 
 class PalettesTest : public QObject {
     Q_OBJECT
-
-    // The part of a control that no later sibling (one above it) covers.
-    static QRegion uncovered(const QWidget* control)
-    {
-        QRegion region(control->geometry());
-        const QObjectList& siblings = control->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i)
-            if (auto* w = qobject_cast<QWidget*>(siblings[i]); w && !w->isHidden()) region -= w->geometry();
-        return region;
-    }
 
     // The strongest contrast between a control's text pixels, where the grab
     // with texts differs from the grab without, and the pixels behind them.
@@ -114,7 +105,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // No blinking cursor: the focus on a button, whose focus frame shows in both grabs.
-        form->findChild<QPushButton*>(QStringLiteral("Command2"))->setFocus();
+        commandButton(*form, 2)->setFocus();
 
         const auto labels = form->findChildren<QLabel*>();
         const auto boxes = form->findChildren<QLineEdit*>();
@@ -122,11 +113,11 @@ private slots:
         QCOMPARE(labels.size(), 35);
         for (QLineEdit* box : boxes) box->setText(QStringLiteral("8.8888"));
         QTest::qWait(20);
-        const QImage with = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage with = grabImage(form.get());
         for (QLabel* label : labels) label->clear();
         for (QLineEdit* box : boxes) box->clear();
         for (QPushButton* button : buttons) button->setText(QString());
-        const QImage without = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage without = grabImage(form.get());
         QCOMPARE(with.size(), QSize(1272, 766));
 
         Checked weakest{QString(), 99};

@@ -62,8 +62,6 @@ class RenderingTest : public QObject {
     QWidget* widget(const QString& name) const { return form->findChild<QWidget*>(name); }
     QLineEdit* box(int n) const { return textBox(*form, n); }
 
-    QImage grabImage(QWidget* w) const { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
     // The device pixel at the centre of a logical pixel.
     QRgb at(const QImage& image, int x, int y) const
     {

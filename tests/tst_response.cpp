@@ -180,21 +180,18 @@ private slots:
         QVERIFY(found.button);
         const int order = found.section->order;
 
-        // The button's rows of this ladder, by position.
-        std::map<int, LadderElement> byPosition;
-        for (const DesignRow& row : found.button->design.rows)
-            for (const ResultBox& box : found.section->resultBoxes)
-                if (box.box.number == row.box && box.ladder == drawn) {
-                    QCOMPARE(box.kind, kindAt(drawn, box.position));
-                    QCOMPARE(row.kind, box.kind);
-                    byPosition[box.position] = {row.kind, computeElement(row, passFrequency, impedance)};
-                }
+        // The button's rows of this ladder, by position, each element of
+        // the kind its box stands for.
+        const std::map<int, LadderElement> byPosition =
+            buttonLadder(*found.section, *found.button, drawn, passFrequency, impedance);
+        for (const ResultBox& box : found.section->resultBoxes)
+            if (box.ladder == drawn) QCOMPARE(box.kind, kindAt(drawn, box.position));
+        for (const auto& [position, element] : byPosition) QCOMPARE(element.kind, kindAt(drawn, position));
         QVERIFY2(int(byPosition.size()) == order,
                  qPrintable(QStringLiteral("the button writes %1 of the %2 elements of this ladder")
                                 .arg(byPosition.size())
                                 .arg(order)));
-        std::vector<LadderElement> built;
-        for (const auto& [position, element] : byPosition) built.push_back(element);
+        const std::vector<LadderElement> built = inPositionOrder(byPosition);
         const std::vector<LadderElement> textbook = textbookLadder(found.button->prototype, order, drawn);
 
         constexpr int points = 601;

@@ -41,11 +41,8 @@ int main(int argc, char* argv[])
     }
     double weakest = 99;
     QString weakestName;
-    const QObjectList& stack = form.children();
     for (QLabel* label : form.findChildren<QLabel*>()) {
-        QRegion region(label->geometry());
-        for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i)
-            if (auto* w = qobject_cast<QWidget*>(stack[i])) region -= w->geometry();
+        const QRegion region = uncovered(label);
         // The background is the commonest colour; the caption's strongest ink is measured against it.
         std::map<QRgb, int> counts;
         for (const QRect& r : region)
