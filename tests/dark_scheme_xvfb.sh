@@ -13,11 +13,11 @@ scheme=/usr/share/qt6ct/colors/darker.conf
 in_xvfb
 
 config=$(mktemp -d)
+trap 'xvfb_cleanup; rm -rf "$config"' EXIT
 mkdir "$config/qt6ct"
 printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" > "$config/qt6ct/qt6ct.conf"
 export XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct
 start_form1 "$binary"
-trap 'xvfb_cleanup; rm -rf "$config"' EXIT
 unset XDG_CONFIG_HOME QT_QPA_PLATFORMTHEME
 sleep 0.5
 
