@@ -5,11 +5,7 @@
 #include <algorithm>
 
 namespace tesmar {
-namespace {
 
-// x^2.4 for x in (0, 1], by plain arithmetic: x² times y = x^0.4, the root of
-// y⁵ = x², which Newton's method reaches from above. A call into libm's pow
-// (or exp and log) here costs the window a quarter of a megabyte at start.
 double powerTwoPointFour(double x)
 {
     const double square = x * x;
@@ -17,6 +13,8 @@ double powerTwoPointFour(double x)
     for (int step = 0; step < 40; ++step) y = (4 * y + square / (y * y * y * y)) / 5;
     return square * y;
 }
+
+namespace {
 
 double linear(double channel)
 {
