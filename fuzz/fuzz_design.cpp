@@ -6,7 +6,7 @@
 //
 // Input: byte 0 picks the button (modulo their number); the rest is Text1,
 // a newline, Text2 (no newline: Text2 is empty).
-#include "core/design.h"
+#include "core/click.h"
 #include "fake_form.h"
 #include "reference.h"
 #include "sections/sections.h"

@@ -1,7 +1,7 @@
 // parseLeadingNumber over arbitrary bytes: the value is the nearest double of
 // exactly the digits and point that the leading-number rules take, with no
 // sign, no exponent and +infinity for a number beyond the double range.
-#include "core/number_text.h"
+#include "core/parse.h"
 #include "reference.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Every filter order's section, in order.
 #pragma once
 
-#include "core/types.h"
+#include "sections/controls.h"
 
 #include <array>
 

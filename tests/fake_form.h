@@ -1,7 +1,7 @@
 // A FormPort that keeps box texts in memory and records every call in order.
 #pragma once
 
-#include "core/design.h"
+#include "core/click.h"
 
 #include <map>
 #include <string>

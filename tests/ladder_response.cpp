@@ -1,6 +1,6 @@
 #include "ladder_response.h"
 
-#include "core/design.h"
+#include "core/click.h"
 
 #include <cmath>
 #include <complex>

@@ -2,7 +2,7 @@
 // computed by cascading the ABCD matrices of its elements.
 #pragma once
 
-#include "core/types.h"
+#include "sections/controls.h"
 
 #include <map>
 #include <vector>

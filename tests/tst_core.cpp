@@ -1,6 +1,6 @@
 // The calculation core: reading, checking, computing, formatting, writing.
-#include "core/design.h"
-#include "core/number_text.h"
+#include "core/click.h"
+#include "core/parse.h"
 #include "fake_form.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 // Every section button against the texts and warnings it must show.
-#include "core/design.h"
+#include "core/click.h"
 #include "design_cases.h"
 #include "fake_form.h"
 #include "sections/sections.h"

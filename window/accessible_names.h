@@ -1,7 +1,7 @@
 // Names that a screen reader speaks for the text boxes and buttons.
 #pragma once
 
-#include "core/types.h"
+#include "sections/controls.h"
 
 #include <QString>
 

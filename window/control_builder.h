@@ -1,7 +1,7 @@
 // Turns control tables into widgets placed in 96-DPI pixels.
 #pragma once
 
-#include "core/types.h"
+#include "sections/controls.h"
 
 #include <QPalette>
 #include <QRect>

@@ -1,7 +1,7 @@
 // The one window: input area, legend, title, quit button and every section.
 #pragma once
 
-#include "core/design.h"
+#include "core/click.h"
 #include "control_order.h"
 
 #include <QWidget>

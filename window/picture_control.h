@@ -1,7 +1,7 @@
 // A picture control: the capacitor or inductor picture, unscaled and opaque.
 #pragma once
 
-#include "core/types.h"
+#include "sections/controls.h"
 
 #include <QImage>
 #include <QPixmap>

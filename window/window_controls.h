@@ -1,7 +1,7 @@
 // The controls of Form1 that belong to no section.
 #pragma once
 
-#include "core/types.h"
+#include "sections/controls.h"
 
 namespace tesmar {
 

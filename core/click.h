@@ -1,7 +1,7 @@
 // The Click of a section button: read and check the inputs, compute, write.
 #pragma once
 
-#include "types.h"
+#include "sections/controls.h"
 
 #include <string>
 #include <string_view>

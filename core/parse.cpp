@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "parse.h"
 
 #include <charconv>
 #include <cstdint>

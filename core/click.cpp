@@ -1,6 +1,6 @@
-#include "design.h"
+#include "click.h"
 
-#include "number_text.h"
+#include "parse.h"
 
 #include <cmath>
 #include <vector>
