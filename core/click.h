@@ -1,7 +1,10 @@
-// The Click of a section button: read and check the inputs, compute, write.
+// The Click of a section button, the whole calculation in order: read the
+// two inputs (parseLeadingNumber, parse.h), check them, compute every
+// element (computeElement, element.h), and write each value in its box as
+// its pattern shows it (formatPattern, format.h).
 #pragma once
 
-#include "sections/controls.h"
+#include "design_types.h"
 
 #include <string>
 #include <string_view>
@@ -20,9 +23,6 @@ public:
 
 inline constexpr int frequencyBox = 1;  // Text1, MHz
 inline constexpr int impedanceBox = 2;  // Text2, Ω
-
-// One element's value, in pF for a capacitor and μH for an inductor.
-double computeElement(const DesignRow& row, double passFrequency, double impedance);
 
 // Reads Text1 and Text2; if both exceed 1, computes every row and only then
 // writes the rows' boxes in order; otherwise shows the design's two warnings,

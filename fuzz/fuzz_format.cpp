@@ -6,8 +6,9 @@
 // says how the value follows: as decimal text (strtod) or as the eight
 // bytes of a double, little end first. Negative values are mirrored and
 // NaN and infinities skipped: element values are positive and finite.
+#include "core/design_types.h"
+#include "core/format.h"
 #include "core/parse.h"
-#include "sections/controls.h"
 #include "reference.h"
 
 #include <cmath>

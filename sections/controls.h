@@ -1,47 +1,15 @@
-// The shared vocabulary of a design and of the controls that show it.
-// Everything here is constant data, fixed when the program is built.
+// The controls of a section as constant tables: places in twips, fonts in
+// points, backgrounds by desktop colour role, and the section that ties a
+// filter order's buttons, result boxes, pictures and labels together. The
+// window builds its controls from these; the calculation needs none of it.
 #pragma once
+
+#include "core/design_types.h"
 
 #include <span>
 #include <string_view>
 
 namespace tesmar {
-
-enum class Prototype { ConstantK, Butterworth, Bessel, Gaussian };
-
-// A series capacitor (pF) or a shunt inductor to ground (μH).
-enum class ElementKind { Capacitor, Inductor };
-
-// Single: the one ladder of an even order; T and Pi: the two of an odd order.
-enum class Ladder { Single, T, Pi };
-
-inline constexpr std::string_view capacitancePattern = "####.#";
-inline constexpr std::string_view inductancePattern = "###.##";
-
-constexpr std::string_view defaultPattern(ElementKind kind)
-{
-    return kind == ElementKind::Capacitor ? capacitancePattern : inductancePattern;
-}
-
-// The recipe for one result box: box number n means TextN.
-struct DesignRow {
-    int box;
-    ElementKind kind;
-    double k;
-    std::string_view pattern = defaultPattern(kind);
-};
-
-inline constexpr std::string_view standardFrequencyWarning = "１ＭＨｚ以上再入力";
-inline constexpr std::string_view standardImpedanceWarning = "１Ω以上再入力";
-
-// What one section button does. Rows stand in ascending box order.
-struct SectionDesign {
-    std::span<const DesignRow> rows;
-    std::string_view frequencyWarning = standardFrequencyWarning;
-    std::string_view impedanceWarning = standardImpedanceWarning;
-};
-
-// ---- Controls -------------------------------------------------------------
 
 // Left, Top, Width, Height in twips (15 twips are one pixel at 96 DPI).
 struct Rect {

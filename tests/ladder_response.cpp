@@ -1,6 +1,6 @@
 #include "ladder_response.h"
 
-#include "core/click.h"
+#include "core/element.h"
 
 #include <cmath>
 #include <complex>

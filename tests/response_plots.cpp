@@ -3,7 +3,7 @@
 // compares what it wrote with the files there and exits 1 on a difference.
 //
 //   response_plots OUT_DIR [COMMITTED_DIR]
-#include "core/click.h"
+#include "core/element.h"
 #include "ladder_response.h"
 #include "sections/sections.h"
 

@@ -1,5 +1,7 @@
 // The calculation core: reading, checking, computing, formatting, writing.
 #include "core/click.h"
+#include "core/element.h"
+#include "core/format.h"
 #include "core/parse.h"
 #include "fake_form.h"
 

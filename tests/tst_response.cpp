@@ -1,6 +1,6 @@
 // Every ladder of every button is the filter its button names: its simulated
 // transmission follows the textbook ladder of the same family and order.
-#include "core/click.h"
+#include "core/element.h"
 #include "ladder_response.h"
 #include "sections/sections.h"
 
