@@ -1,6 +1,6 @@
 // The watchdog that ends the program when tearing the toolkit down hangs. Each
 // case runs in a child process, whose end is what the watchdog decides.
-#include "window/exit_watchdog.h"
+#include "app/exit_watchdog.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "exit_watchdog.h"
-#include "form1_window.h"
-#include "picture_control.h"
+#include "window/form1_window.h"
+#include "window/picture_control.h"
 
 #include <QApplication>
 #include <QIcon>
