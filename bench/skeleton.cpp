@@ -4,6 +4,7 @@
 // costs in Qt Widgets.
 #include "sections/sections.h"
 #include "window/control_builder.h"
+#include "window/fonts.h"
 #include "window/qt_text.h"
 #include "window/window_controls.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Form1"));
-    window.setFont(windowFontFor());
+    window.setFont(windowFont());
     window.resize(formWidthTwips / twipsPerPixel, formHeightTwips / twipsPerPixel);
     for (const TextBoxSpec& entry : inputBoxes) addBox(entry, &window);
     addButton(quitButton, &window);

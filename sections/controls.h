@@ -25,7 +25,7 @@ struct FontSpec {
     bool bold = false;
 };
 
-inline constexpr FontSpec windowFont{};
+inline constexpr FontSpec windowFontSpec{};
 
 // The desktop colour roles that backgrounds are named by.
 enum class ColourRole { HighlightedText, InactiveCaptionText, ThreeDLight, ButtonFace, Window };
@@ -34,7 +34,7 @@ struct LabelSpec {
     int number;  // LabelN
     std::string_view caption;
     Rect rect;
-    FontSpec font = windowFont;
+    FontSpec font = windowFontSpec;
     ColourRole background = ColourRole::HighlightedText;
 };
 
@@ -49,7 +49,7 @@ struct ButtonSpec {
     int number;  // CommandN
     std::string_view caption;
     Rect rect;
-    FontSpec font = windowFont;
+    FontSpec font = windowFontSpec;
 };
 
 // A picture control showing the capacitor or the inductor picture unscaled.

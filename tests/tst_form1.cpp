@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "sections/sections.h"
 #include "window/control_builder.h"
+#include "window/filled_controls.h"
 
 #include <QApplication>
 #include <QFontInfo>

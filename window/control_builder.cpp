@@ -1,24 +1,20 @@
 #include "control_builder.h"
 
+#include "filled_controls.h"
+#include "fonts.h"
 #include "picture_control.h"
 #include "qt_text.h"
 #include "readable_colour.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <limits>
-#include <vector>
 
 namespace tesmar {
 namespace {
@@ -36,44 +32,6 @@ QColor roleColour(ColourRole role, const QPalette& palette)
     }
     return palette.color(QPalette::Base);
 }
-
-// A control that fills its whole rectangle with its background colour before
-// drawing itself, as autoFillBackground() would: opaque over the pictures
-// and labels beneath it, to its corners. Qt counts an auto-filled control as
-// opaque, and painting the window it takes each such control out of the
-// region left for the controls beneath, one nested copy of that region per
-// control; with a hundred and more controls side by side that costs more
-// time and memory than the few pixels this paints twice where they overlap.
-template <typename Control>
-class Filled : public Control {
-public:
-    explicit Filled(QWidget* parent) : Control(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter(this).fillRect(event->rect(), this->palette().brush(this->backgroundRole()));
-        Control::paintEvent(event);
-    }
-};
-
-// A filled push button that draws itself as QPushButton does, with the
-// shared palette object of its colours.
-class Button : public QPushButton {
-public:
-    explicit Button(QWidget* parent) : QPushButton(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QStylePainter painter(this);
-        painter.fillRect(event->rect(), palette().brush(backgroundRole()));
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.palette = sharedButtonPalette(option.palette);
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-};
 
 void place(QWidget* widget, const Rect& rect, const QString& name)
 {
@@ -101,32 +59,7 @@ void condenseToFit(QWidget* widget, const QString& caption, int width)
     widget->setFont(font);
 }
 
-// Japanese proportional gothics that may be installed, best first.
-QStringList substituteFamilies()
-{
-    return {QStringLiteral("IPAPGothic"),
-            QStringLiteral("IPAexGothic"),
-            QStringLiteral("VL PGothic"),
-            QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("IPAGothic")};
-}
-
 }  // namespace
-
-// One palette object for all the buttons that show the same colours. The
-// style keeps each button face it draws in its pixmap cache, under the size,
-// the state and the identity of the palette; every widget holds a palette
-// object of its own, so without this no two buttons would share a face.
-// Copies of a QPalette share its data and its cacheKey(), so a copy is
-// returned: the list may grow while a caller still holds what it got.
-QPalette sharedButtonPalette(const QPalette& palette)
-{
-    static std::vector<QPalette> palettes;
-    for (const QPalette& shared : palettes)
-        if (shared == palette) return shared;
-    palettes.push_back(palette);
-    return palettes.back();
-}
 
 QRect pixelRect(const Rect& twips)
 {
@@ -134,48 +67,6 @@ QRect pixelRect(const Rect& twips)
             twips.top / twipsPerPixel,
             twips.width / twipsPerPixel,
             twips.height / twipsPerPixel};
-}
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitutions(QString::fromUtf8(writtenFontFamily), substituteFamilies());
-}
-
-// Naming the installed family spares Qt the fallback lists it would build,
-// for each script in the captions, for a family that is not installed.
-const QString& controlFontFamily()
-{
-    static const QString family = [] {
-        installFontSubstitutes();
-        const QString written = QString::fromUtf8(writtenFontFamily);
-        if (QFontDatabase::hasFamily(written)) return written;  // also under a localised name
-        // The substitutes are the fonts' own names: no alias to ask fontconfig for.
-        const QStringList installed = QFontDatabase::families();
-        for (const QString& substitute : substituteFamilies())
-            if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
-        return written;
-    }();
-    return family;
-}
-
-QFont windowFontFor()
-{
-    QFont font(controlFontFamily());
-    font.setPixelSize(12);
-    // Glyphs fitted to the pixel grid in both directions, as the fixed-pixel
-    // layout wants. It also spares the light auto-hinter's study of the CJK
-    // outlines, which reads a megabyte of the font file at start-up.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-QFont controlFont(const FontSpec& entry, const QFont& windowFont)
-{
-    QFont font = windowFont;
-    font.setFamily(controlFontFamily());
-    font.setPixelSize(qRound(entry.points * 4 / 3));  // every size is a whole number of pixels
-    font.setBold(entry.bold);
-    return font;
 }
 
 QLabel* buildLabel(const LabelSpec& entry, QWidget* parent)
@@ -210,7 +101,7 @@ QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
 
 QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
 {
-    auto* button = new Button(parent);
+    auto* button = new SharedPaletteButton(parent);
     place(button, entry.rect, controlName(ControlKind::Command, entry.number));
     applyFont(button, entry.font, parent);
     button->setText(qstr(entry.caption));

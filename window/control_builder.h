@@ -1,16 +1,15 @@
-// Turns control tables into widgets placed in 96-DPI pixels.
+// Turns control tables into widgets placed in 96-DPI pixels, with their
+// fonts, their backgrounds from the desktop palette by colour role, and
+// captions condensed where the substitute face sets them too wide.
 #pragma once
 
 #include "sections/controls.h"
 
-#include <QPalette>
 #include <QRect>
 
-class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QString;
 class QWidget;
 
 namespace tesmar {
@@ -20,22 +19,6 @@ class PictureControl;
 inline constexpr int twipsPerPixel = 15;
 
 QRect pixelRect(const Rect& twips);
-
-// The family the window's fonts are written for; installFontSubstitutes()
-// maps it to an installed Japanese proportional gothic.
-inline constexpr const char* writtenFontFamily = "ＭＳ Ｐゴシック";
-
-void installFontSubstitutes();
-// The family every control font names: writtenFontFamily where it is
-// installed, else the first installed of its substitutes. Resolved once, on
-// first use, which also installs the substitutes.
-const QString& controlFontFamily();
-QFont windowFontFor();
-QFont controlFont(const FontSpec& entry, const QFont& windowFont);
-
-// The one palette object kept for these colours: equal palettes give copies
-// of the same object, with the same cacheKey().
-QPalette sharedButtonPalette(const QPalette& palette);
 
 QLabel* buildLabel(const LabelSpec& entry, QWidget* parent);
 QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent);

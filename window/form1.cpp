@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "control_builder.h"
+#include "fonts.h"
 #include "picture_control.h"
 #include "qt_text.h"
 #include "sections/sections.h"
@@ -20,7 +21,7 @@ namespace tesmar {
 Form1::Form1()
 {
     setWindowTitle(QStringLiteral("Form1"));
-    setFont(windowFontFor());
+    setFont(windowFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::HighlightedText));
     setPalette(palette);

@@ -1,0 +1,69 @@
+#include "fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace tesmar {
+namespace {
+
+// The family the window's fonts are written for; installFontSubstitutes()
+// maps it to an installed Japanese proportional gothic.
+constexpr const char* writtenFontFamily = "ＭＳ Ｐゴシック";
+
+// Japanese proportional gothics that may be installed, best first.
+QStringList substituteFamilies()
+{
+    return {QStringLiteral("IPAPGothic"),
+            QStringLiteral("IPAexGothic"),
+            QStringLiteral("VL PGothic"),
+            QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("IPAGothic")};
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QString::fromUtf8(writtenFontFamily), substituteFamilies());
+}
+
+// Naming the installed family spares Qt the fallback lists it would build,
+// for each script in the captions, for a family that is not installed.
+const QString& controlFontFamily()
+{
+    static const QString family = [] {
+        installFontSubstitutes();
+        const QString written = QString::fromUtf8(writtenFontFamily);
+        if (QFontDatabase::hasFamily(written)) return written;  // also under a localised name
+        // The substitutes are the fonts' own names: no alias to ask fontconfig for.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& substitute : substituteFamilies())
+            if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
+        return written;
+    }();
+    return family;
+}
+
+}  // namespace
+
+QFont windowFont()
+{
+    QFont font(controlFontFamily());
+    font.setPixelSize(12);
+    // Glyphs fitted to the pixel grid in both directions, as the fixed-pixel
+    // layout wants. It also spares the light auto-hinter's study of the CJK
+    // outlines, which reads a megabyte of the font file at start-up.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont controlFont(const FontSpec& entry, const QFont& parentFont)
+{
+    QFont font = parentFont;
+    font.setFamily(controlFontFamily());
+    font.setPixelSize(qRound(entry.points * 4 / 3));  // every size is a whole number of pixels
+    font.setBold(entry.bold);
+    return font;
+}
+
+}  // namespace tesmar
