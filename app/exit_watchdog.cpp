@@ -9,6 +9,7 @@ ExitWatchdog::ExitWatchdog(std::chrono::milliseconds grace) : grace_(grace) {}
 
 int ExitWatchdog::arm(int status)
 {
+    if (thread_.joinable()) return status;  // already counting down
     thread_ = std::thread([this, status] {
         std::unique_lock lock(mutex_);
         if (!ended_.wait_for(lock, grace_, [this] { return done_; })) {

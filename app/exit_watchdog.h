@@ -8,12 +8,14 @@
 namespace tesmar {
 
 // Bounds the time the program takes to end once its event loop has returned.
-// Qt 6.4's Wayland platform can deadlock while the application object is
-// destroyed (joining its event thread, which stays blocked in
-// wl_display_read_events): the window is gone but the process never ends.
-// Declared before the application object, the watchdog outlives its
-// destruction; if the rest of main and that take longer than the grace
-// period, the process ends there with the event loop's status.
+// Qt 6.4's Wayland platform (6.4.2, Debian 12's) can deadlock in
+// QWaylandDisplay's destructor as the application object is destroyed
+// (joining its event thread, which stays blocked in wl_display_read_events):
+// the window is gone but the process never ends. Declared before the
+// application object, the watchdog outlives its destruction; once armed, if
+// the rest of main and that take longer than the grace period, the process
+// ends there with the event loop's status. main arms it on the Wayland
+// platform only; it can go once the Qt in Debian no longer deadlocks there.
 class ExitWatchdog {
 public:
     explicit ExitWatchdog(std::chrono::milliseconds grace = std::chrono::seconds(3));
@@ -22,6 +24,8 @@ public:
     ExitWatchdog& operator=(const ExitWatchdog&) = delete;
 
     // Starts the countdown and hands the status through: `status = watchdog.arm(app.exec());`
+    // A second call hands its status through and changes nothing: the first
+    // countdown and its status stand.
     int arm(int status);
 
 private:

@@ -15,8 +15,16 @@ int main(int argc, char* argv[])
         QIcon(QPixmap::fromImage(tesmar::readBuiltInImage(QStringLiteral(":/io.github.tesmar.Tesmar.png"), "png"))));
     tesmar::Form1Window window;
     window.show();
-    const int status = watchdog.arm(app.exec());
-    // Off the screen now, whatever tearing the toolkit down takes.
+    const int status = app.exec();
+    // The watchdog is armed where tearing the toolkit down can hang: Qt 6.4's
+    // Wayland platform (6.4.2 in Debian 12) now and then deadlocks in
+    // QWaylandDisplay's destructor. It can go once the Qt in Debian no longer
+    // does.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) watchdog.arm(status);
+    // Off the screen now, whatever tearing the toolkit down takes: where it
+    // hangs, the request that destroys the window would otherwise wait,
+    // unsent, until the watchdog ends the process, and the window would stay
+    // on the screen until then.
     window.hide();
     QGuiApplication::sync();
     return status;

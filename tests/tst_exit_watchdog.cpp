@@ -20,17 +20,24 @@ private slots:
 
 void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns_data()
 {
+    QTest::addColumn<int>("arms");        // how often arm() is called: 3, then 4
     QTest::addColumn<int>("teardownMs");  // how long the destructors take
     QTest::addColumn<int>("expectedStatus");
 
     // The event loop hands the watchdog status 3; a child whose teardown
     // finishes goes on to end with status 9.
-    QTest::newRow("prompt teardown finishes") << 20 << 9;
-    QTest::newRow("hung teardown is cut at the grace period") << 60'000 << 3;
+    QTest::newRow("prompt teardown finishes") << 1 << 20 << 9;
+    QTest::newRow("hung teardown is cut at the grace period") << 1 << 60'000 << 3;
+    // Never armed (any platform but Wayland), it waits for nothing.
+    QTest::newRow("never armed, teardown finishes") << 0 << 20 << 9;
+    // A second arm() neither ends the program nor changes the first countdown.
+    QTest::newRow("armed twice, prompt teardown finishes") << 2 << 20 << 9;
+    QTest::newRow("armed twice, hung teardown ends with the first status") << 2 << 60'000 << 3;
 }
 
 void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns()
 {
+    QFETCH(int, arms);
     QFETCH(int, teardownMs);
     QFETCH(int, expectedStatus);
     constexpr milliseconds grace{300};
@@ -41,7 +48,8 @@ void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns()
     if (child == 0) {
         {
             tesmar::ExitWatchdog watchdog(grace);
-            watchdog.arm(3);
+            for (int status = 3; status < 3 + arms; ++status)
+                if (watchdog.arm(status) != status) _exit(8);
             std::this_thread::sleep_for(milliseconds(teardownMs));
         }
         _exit(9);
