@@ -5,7 +5,7 @@
 set -euo pipefail
 binary=$1
 
-. "$(dirname "$0")/xvfb_form1.sh"
+. "$(dirname "$0")/../support/xvfb_form1.sh"
 in_xvfb
 start_form1 "$binary"
 

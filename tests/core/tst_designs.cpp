@@ -3,7 +3,6 @@
 #include "design_cases.h"
 #include "fake_form.h"
 #include "sections/sections.h"
-#include "window/qt_text.h"
 
 #include <QTest>
 
@@ -18,13 +17,15 @@ using Call = FakeForm::Call;
 
 namespace {
 
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 QByteArray caseName(int order, const DesignCase& c)
 {
     return QStringLiteral("order %1 Command%2 %3/%4")
         .arg(order)
         .arg(c.command)
-        .arg(tesmar::qstr(c.text1))
-        .arg(tesmar::qstr(c.text2))
+        .arg(utf8(c.text1))
+        .arg(utf8(c.text2))
         .toUtf8();
 }
 

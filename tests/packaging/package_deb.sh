@@ -94,7 +94,7 @@ fi
 if readelf -d "$root/usr/bin/tesmar" | grep -qE '\((RPATH|RUNPATH)\)'; then fail "usr/bin/tesmar has a run path"; else pass "no run path"; fi
 
 # The unpacked program, started and used.
-if "$here/smoke_xvfb.sh" "$root/usr/bin/tesmar"; then pass "smoke test of usr/bin/tesmar"; else fail "smoke test of usr/bin/tesmar"; fi
+if "$here/../system/smoke_xvfb.sh" "$root/usr/bin/tesmar"; then pass "smoke test of usr/bin/tesmar"; else fail "smoke test of usr/bin/tesmar"; fi
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

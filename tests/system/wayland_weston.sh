@@ -12,7 +12,7 @@ binary=$1
 image=$2
 app_id=io.github.tesmar.Tesmar
 
-. "$(dirname "$0")/xvfb_form1.sh"
+. "$(dirname "$0")/../support/xvfb_form1.sh"
 in_xvfb
 
 work=$(mktemp -d)

@@ -8,7 +8,7 @@ binary=$1
 desktop_file=$2
 size=$3
 
-. "$(dirname "$0")/xvfb_form1.sh"
+. "$(dirname "$0")/../support/xvfb_form1.sh"
 in_xvfb
 start_form1 "$binary"
 
