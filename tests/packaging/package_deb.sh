@@ -22,10 +22,7 @@ debs=("$work"/out/*.deb)
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
-passed=0
-failures=0
-pass() { echo "ok: $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+. "$here/../support/checks.sh"
 
 # What the package holds: every listed file, as root, executable where it must be,
 # and nothing outside /usr.
@@ -96,5 +93,4 @@ if readelf -d "$root/usr/bin/tesmar" | grep -qE '\((RPATH|RUNPATH)\)'; then fail
 # The unpacked program, started and used.
 if "$here/../system/smoke_xvfb.sh" "$root/usr/bin/tesmar"; then pass "smoke test of usr/bin/tesmar"; else fail "smoke test of usr/bin/tesmar"; fi
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

@@ -6,6 +6,7 @@ set -euo pipefail
 binary=$1
 
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+. "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 start_form1 "$binary"
 
@@ -30,11 +31,6 @@ type_into() {
     box_shows "$@"
 }
 
-failures=0
-check() {
-    if [ "$2" = "$3" ]; then echo "ok: $1 = $3"; else echo "FAIL: $1 = '$2', expected '$3'"; failures=$((failures + 1)); fi
-}
-
 retry 30 type_into 76 60 10 || echo "Text1 never took the typed text"    # Text1
 retry 30 type_into 192 60 50 || echo "Text2 never took the typed text"   # Text2
 click_at 128 320      # Command3 バターワース
@@ -50,9 +46,7 @@ if retry 10 ended; then
     pid=""
     check "exit status" "$status" "0"
 else
-    echo "FAIL: still running 10 s after おわり"
-    failures=$((failures + 1))
+    fail "still running 10 s after おわり"
 fi
 
-echo "$(( 4 - failures )) passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

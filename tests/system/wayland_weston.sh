@@ -13,6 +13,7 @@ image=$2
 app_id=io.github.tesmar.Tesmar
 
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+. "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 
 work=$(mktemp -d)
@@ -20,11 +21,6 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; xvfb_cleanup; rm -rf "$work"' EXIT
-
-passed=0
-failures=0
-pass() { echo "ok: $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
 
 # The X11 window at start, the reference.
 start_form1 "$binary"
@@ -148,5 +144,4 @@ else
 fi
 [ ! -s "$work/onx11.err" ] && pass "nothing on stderr" || fail "stderr: $(cat "$work/onx11.err")"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

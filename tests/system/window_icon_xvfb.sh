@@ -9,13 +9,9 @@ desktop_file=$2
 size=$3
 
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+. "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 start_form1 "$binary"
-
-failures=0
-check() {
-    if [ "$2" = "$3" ]; then echo "ok: $1 = $3"; else echo "FAIL: $1 = '$2', expected '$3'"; failures=$((failures + 1)); fi
-}
 
 # _NET_WM_ICON is width, height, then width x height ARGB pixels; -len lifts
 # xprop's default cut of long properties.
@@ -31,10 +27,9 @@ check "icon values" "${#values[@]}" "$((2 + size * size))"
 opaque=0
 for v in "${values[@]:2}"; do [ "$v" -ge 4278190080 ] && opaque=$((opaque + 1)); done
 # The rounded square covers most of the picture; an icon of nothing is all transparent.
-if [ "$opaque" -gt $((size * size / 2)) ]; then echo "ok: $opaque opaque pixels"; else echo "FAIL: only $opaque opaque pixels"; failures=$((failures + 1)); fi
+if [ "$opaque" -gt $((size * size / 2)) ]; then pass "$opaque opaque pixels"; else fail "only $opaque opaque pixels"; fi
 
 wm_class=$(xprop -id "$window" -notype WM_CLASS | sed -n 's/^WM_CLASS = "\(.*\)", "\(.*\)"$/\2/p')
 check "StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$desktop_file")" "${wm_class:-(no WM_CLASS)}"
 
-echo "$(( 4 - failures )) passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary
