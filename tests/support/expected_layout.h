@@ -5,6 +5,7 @@
 // a difference from these.
 #pragma once
 
+#include <QFontDatabase>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -286,6 +287,34 @@ inline constexpr Run labelsAndPicturesTopDown[] = {
     {"Image", 6, 3},
     {"Label", 1, 1},
 };
+
+// The expectation for the control of this name; null where there is none.
+inline const Control* control(QStringView name)
+{
+    for (const Control& c : controls)
+        if (name == QLatin1String(c.name)) return &c;
+    return nullptr;
+}
+
+// The family every control names: the written family, "ＭＳ Ｐゴシック",
+// where it is installed, else the first installed of the Japanese
+// proportional gothics Debian ships in its place, best first.
+inline QString fontFamily()
+{
+    const QString written = QStringLiteral("ＭＳ Ｐゴシック");
+    if (QFontDatabase::hasFamily(written)) return written;
+    const QStringList inPlaceOfIt = {
+        QStringLiteral("IPAPGothic"),
+        QStringLiteral("IPAexGothic"),
+        QStringLiteral("VL PGothic"),
+        QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("IPAGothic"),
+    };
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : inPlaceOfIt)
+        if (installed.contains(face, Qt::CaseInsensitive)) return face;
+    return written;
+}
 
 inline QStringList names(std::span<const Run> runs)
 {

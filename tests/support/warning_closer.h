@@ -1,15 +1,34 @@
-// Answers every warning box as soon as it shows, for tests that click many
-// times: keeps each box's text and closes it with OK.
+// Answers every warning box as soon as it shows, as a user would with its
+// OK button, and keeps what each box showed, in order. Install it once for
+// a test program (initTestCase) and clear `seen` before each Click.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QMessageBox>
 #include <QStringList>
 
+struct SeenWarning {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool modal;
+};
+
 class WarningCloser : public QObject {
 public:
-    QStringList seen;
+    QList<SeenWarning> seen;
+
+    // The texts of the boxes seen, in order.
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const SeenWarning& w : seen) list << w.text;
+        return list;
+    }
 
     // Installs the closer on the application and quiets the one line the
     // offscreen platform prints for every box it shows.
@@ -29,10 +48,15 @@ protected:
     {
         if (event->type() == QEvent::Show)
             if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                seen << box->text();
+                seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+                // A box without OK is still closed, so that the test goes on
+                // to report its buttons instead of hanging.
                 QMetaObject::invokeMethod(
                     box,
-                    [box] { box->done(QMessageBox::Ok); },
+                    [box] {
+                        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+                        else box->done(QMessageBox::Ok);
+                    },
                     Qt::QueuedConnection);
             }
         return false;

@@ -190,9 +190,9 @@ private slots:
         QFETCH(QString, capacitor);
         QFETCH(QString, inductor);
 
-        const QList<QLineEdit*> boxes = form->findChildren<QLineEdit*>();
-        for (QLineEdit* b : boxes)
-            if (b != box(1) && b != box(2)) b->setText(untouched);
+        const QList<QLineEdit*> results = resultBoxes(*form);
+        for (QLineEdit* b : results) b->setText(untouched);
+        const TextsBefore before(results);
         paste(1, text1);
         paste(2, text2);
         // The boxes hold exactly what was pasted, however long or odd.
@@ -206,17 +206,15 @@ private slots:
         QString shown3 = untouched;
         QString shown4 = untouched;
         if (capacitor.isEmpty()) {
-            QCOMPARE(closer.seen, QStringList({frequencyWarning, impedanceWarning}));
+            QCOMPARE(closer.texts(), QStringList({frequencyWarning, impedanceWarning}));
         } else {
-            QCOMPARE(closer.seen, QStringList());
+            QCOMPARE(closer.texts(), QStringList());
             shown3 = capacitor;
             shown4 = inductor;
         }
         QCOMPARE(box(3)->text(), shown3);
         QCOMPARE(box(4)->text(), shown4);
-        for (QLineEdit* b : boxes)
-            if (b != box(1) && b != box(2) && b != box(3) && b != box(4))
-                QVERIFY2(b->text() == untouched, qPrintable(b->objectName()));
+        QCOMPARE(before.changedOutside({box(3), box(4)}), QStringList());
         QCOMPARE(box(1)->text(), text1);
         QCOMPARE(box(2)->text(), text2);
         QVERIFY(form->isVisible());

@@ -1,8 +1,9 @@
 // The real window under the offscreen platform.
 #include "design_cases.h"
+#include "expected_layout.h"
 #include "form_fixture.h"
 #include "sections/sections.h"
-#include "window/control_builder.h"
+#include "warning_closer.h"
 #include "window/filled_controls.h"
 
 #include <QApplication>
@@ -25,14 +26,6 @@ namespace {
 // Result boxes and the texts they must show.
 using BoxTexts = QList<QPair<int, QString>>;
 
-struct SeenWarning {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-    bool modal;
-};
-
 }  // namespace
 
 class Form1Test : public QObject {
@@ -49,26 +42,17 @@ class Form1Test : public QObject {
         QTest::keyClicks(box(n), text);
     }
 
-    // Clicks a button whose Click may open warning boxes; answers each box
-    // with its OK button and returns what each one showed.
-    QList<SeenWarning> clickAndAnswerWarnings(QPushButton* target)
-    {
-        QList<SeenWarning> seen;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        poll.start();
-        QTest::mouseClick(target, Qt::LeftButton);
-        return seen;
-    }
+    WarningCloser closer;
 
 private slots:
-    void init() { QVERIFY(showNewForm1(form, WaitFor::Active)); }
+    void initTestCase() { closer.install(); }
+    void cleanupTestCase() { closer.uninstall(); }
+
+    void init()
+    {
+        QVERIFY(showNewForm1(form, WaitFor::Active));
+        closer.seen.clear();
+    }
     void cleanup() { form.reset(); }
 
     void startState()
@@ -141,19 +125,17 @@ private slots:
         QFETCH(BoxTexts, shown);
         type(1, text1);
         type(2, text2);
-        const auto boxes = form->findChildren<QLineEdit*>();
-        for (QLineEdit* b : boxes)
-            if (b != box(1) && b != box(2)) b->setText(QStringLiteral("before"));
+        const QList<QLineEdit*> results = resultBoxes(*form);
+        for (QLineEdit* b : results) b->setText(QStringLiteral("before"));
+        const TextsBefore before(results);
         QTest::mouseClick(button(command), Qt::LeftButton);
-        std::set<QLineEdit*> written;
+        std::set<const QLineEdit*> written;
         for (const auto& [n, text] : shown) {
             QCOMPARE(box(n)->text(), text);
             QCOMPARE(box(n)->cursorPosition(), 0);
             written.insert(box(n));
         }
-        for (QLineEdit* b : boxes)
-            if (b != box(1) && b != box(2) && !written.count(b))
-                QVERIFY2(b->text() == QStringLiteral("before"), qPrintable(b->objectName()));
+        QCOMPARE(before.changedOutside(written), QStringList());
     }
 
     void nextClickReplacesEveryBox()
@@ -172,7 +154,8 @@ private slots:
         type(1, "1");
         type(2, "50");
         box(3)->setText(QStringLiteral("typed by hand"));
-        const QList<SeenWarning> seen = clickAndAnswerWarnings(button(1));
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        const QList<SeenWarning> seen = closer.seen;
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].text, QStringLiteral("１Ｍｈｚ以上再入力"));
         QCOMPARE(seen[1].text, QStringLiteral("１Ω以上再入力"));
@@ -240,13 +223,14 @@ private slots:
     // written family is still given it.
     void windowFontIsAJapaneseGothic()
     {
-        QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic"));
+        const QString family = expected::fontFamily();
+        QCOMPARE(QFontInfo(form->font()).family(), family);
         QCOMPARE(QFontInfo(form->font()).pixelSize(), 12);
         QCOMPARE(QFontInfo(box(1)->font()).pixelSize(), 19);
-        QCOMPARE(QFontInfo(box(1)->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(box(1)->font()).family(), family);
         for (const QWidget* control : form->findChildren<QWidget*>())
-            QVERIFY2(control->font().family() == QStringLiteral("IPAPGothic"), qPrintable(control->objectName()));
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family(), QStringLiteral("IPAPGothic"));
+            QVERIFY2(control->font().family() == family, qPrintable(control->objectName()));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family(), family);
     }
 
     // Buttons of the same colours draw with one palette object, which the

@@ -1,9 +1,9 @@
 // The top-level window around Form1: as Form1 alone wherever every control
 // fits, scroll bars where the client area is too small for them.
 #include "design_cases.h"
+#include "expected_layout.h"
 #include "form_fixture.h"
 #include "sections/sections.h"
-#include "window/control_builder.h"
 #include "window/control_order.h"
 #include "window/form1.h"
 #include "window/form1_window.h"
@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 using namespace tesmar;
@@ -82,6 +83,9 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, vertical);
         QFETCH(bool, horizontal);
+        std::map<const QWidget*, QRect> before;
+        for (const QWidget* w : window->form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            before[w] = w->geometry();
         window->resize(size);
         QTest::qWait(20);
         QCOMPARE(window->verticalScrollBar()->isVisible(), vertical);
@@ -92,9 +96,12 @@ private slots:
         const QPoint corner = window->form().mapTo(window.get(), QPoint(1192, 720));
         QVERIFY2(window->viewport()->geometry().contains(corner),
                  qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
-        // No control moved inside Form1.
-        const ButtonSpec& last = ninthOrderSection.buttons.back().button;
-        QCOMPARE(control(ControlKind::Command, last.number)->geometry(), pixelRect(last.rect));
+        // No control moved inside Form1, the last button included.
+        QVERIFY(!before.empty());
+        for (const auto& [w, rect] : before) QVERIFY2(w->geometry() == rect, qPrintable(w->objectName()));
+        const expected::Control* last = expected::control(u"Command32");
+        QVERIFY(last);
+        QCOMPARE(control(ControlKind::Command, 32)->geometry(), last->rect);
     }
 
     // Wherever every control fits, the window draws exactly as Form1 alone.

@@ -2,11 +2,9 @@
 // place, caption and font; the Tab chain both ways; the stacking order.
 #include "expected_layout.h"
 #include "form_fixture.h"
-#include "window/control_builder.h"
 #include "window/picture_control.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +24,6 @@ bool isTextOrButton(const QWidget* w)
 }
 
 }  // namespace
-
-// Every control names the window's family itself: "ＭＳ Ｐゴシック" where it is
-// installed, else the gothic that Debian ships in its place.
-static QString installedGothic()
-{
-    const QString written = QStringLiteral("ＭＳ Ｐゴシック");
-    return QFontDatabase::hasFamily(written) ? written : QStringLiteral("IPAPGothic");
-}
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -90,7 +80,7 @@ private slots:
             QVERIFY(qobject_cast<const QLineEdit*>(w));
             QVERIFY(static_cast<const QLineEdit*>(w)->text().isEmpty());
         }
-        QCOMPARE(w->font().family(), installedGothic());
+        QCOMPARE(w->font().family(), expected::fontFamily());
         QCOMPARE(w->font().pixelSize(), want.font.pixels);
         QCOMPARE(w->font().bold(), want.font.bold);
         QCOMPARE(w->font().italic(), false);

@@ -3,7 +3,6 @@
 // grabs of the whole window.
 #include "contrast.h"
 #include "form_fixture.h"
-#include "window/control_builder.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -24,10 +23,9 @@ namespace {
 // writes them: WindowText, Button, Light, Midlight, Dark, Mid, Text,
 // BrightText, ButtonText, Base, Window, Shadow, Highlight, HighlightedText,
 // Link, LinkVisited, AlternateBase, ToolTipBase, ToolTipText, PlaceholderText.
-QPalette paletteOf(const QString& colours)
+// The caller checks that there is one colour for each role.
+QPalette paletteOf(const QStringList& list)
 {
-    const QStringList list = colours.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    Q_ASSERT(list.size() == QPalette::NColorRoles - 1);
     QPalette palette;
     int i = 0;
     for (int role = 0; role < QPalette::NColorRoles; ++role)
@@ -99,7 +97,9 @@ private slots:
         QFETCH(QString, colours);
         QFETCH(bool, boxesAndButtons);
         const QPalette before = QApplication::palette();
-        const QPalette palette = paletteOf(colours);
+        const QStringList list = colours.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(list.size(), qsizetype(QPalette::NColorRoles - 1));
+        const QPalette palette = paletteOf(list);
         QApplication::setPalette(palette);
         auto form = std::make_unique<Form1>();
         form->show();

@@ -3,7 +3,6 @@
 #include "expected_layout.h"
 #include "form_fixture.h"
 #include "sections/sections.h"
-#include "window/control_builder.h"
 #include "window/picture_control.h"
 
 #include <QAbstractScrollArea>
@@ -277,7 +276,9 @@ private slots:
                 for (const Section* s : allSections)
                     for (const ResultBox& b : s->resultBoxes) {
                         if (b.kind != el[i].kind) continue;
-                        const QPoint c = pixelRect(b.box.rect).center();
+                        const expected::Control* place = expected::control(QStringLiteral("Text%1").arg(b.box.number));
+                        QVERIFY(place);
+                        const QPoint c = place->rect.center();
                         const double d = std::hypot(c.x() - el[i].body.x(), c.y() - el[i].body.y());
                         if (d < best) best = d, nearest = &b, nearestSection = s;
                     }

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -59,8 +60,8 @@ struct Input {
 struct Button {
     QPushButton* widget;
     const SectionDesign* design;
-    std::vector<QLineEdit*> boxes;  // the design's boxes, in row order
-    std::vector<bool> writes;       // per result box: does the design write it
+    std::vector<QLineEdit*> boxes;       // the design's boxes, in row order
+    std::set<const QLineEdit*> written;  // the same boxes, to look up
 };
 
 }  // namespace
@@ -84,21 +85,19 @@ private slots:
 
         QLineEdit* text1 = textBox(*form, 1);
         QLineEdit* text2 = textBox(*form, 2);
-        std::vector<QLineEdit*> results;
-        for (QLineEdit* box : form->findChildren<QLineEdit*>())
-            if (box != text1 && box != text2) results.push_back(box);
+        const QList<QLineEdit*> results = resultBoxes(*form);
         std::vector<Button> buttons;
         for (const Section* section : allSections)
             for (const SectionButton& button : section->buttons) {
                 auto* widget = commandButton(*form, button.button.number);
                 QVERIFY(widget);
-                Button entry{widget, &button.design, {}, std::vector<bool>(results.size())};
+                Button entry{widget, &button.design, {}, {}};
                 for (const DesignRow& row : button.design.rows) {
                     auto* box = textBox(*form, row.box);
                     QVERIFY(box);
+                    QVERIFY(results.contains(box));
                     entry.boxes.push_back(box);
-                    for (std::size_t r = 0; r < results.size(); ++r)
-                        if (results[r] == box) entry.writes[r] = true;
+                    entry.written.insert(box);
                 }
                 buttons.push_back(std::move(entry));
             }
@@ -138,17 +137,14 @@ private slots:
             if (firstTime)
                 for (QLineEdit* box : buttons[b].boxes) box->setText(QStringLiteral("unwritten"));
 
-            QStringList before;
-            for (const QLineEdit* box : results) before << box->text();
+            const TextsBefore before(results);
             closer.seen.clear();
             buttons[b].widget->click();
-            QStringList after;
-            for (const QLineEdit* box : results) after << box->text();
 
             if (!input.valid) {
                 const QStringList warnings = {qstr(buttons[b].design->frequencyWarning),
                                               qstr(buttons[b].design->impedanceWarning)};
-                if (closer.seen != warnings || after != before)
+                if (closer.texts() != warnings || !before.changedOutside().isEmpty())
                     QFAIL(qPrintable(QStringLiteral("Click %1 (%2): invalid input did not give just the two warnings")
                                          .arg(i)
                                          .arg(buttons[b].widget->objectName())));
@@ -156,7 +152,7 @@ private slots:
             }
             if (!closer.seen.isEmpty())
                 QFAIL(qPrintable(
-                    QStringLiteral("Click %1: warning for valid input: %2").arg(i).arg(closer.seen.join('|'))));
+                    QStringLiteral("Click %1: warning for valid input: %2").arg(i).arg(closer.texts().join('|'))));
             // Only the design's own boxes may change, and to what they showed before.
             QStringList shown;
             for (const QLineEdit* box : buttons[b].boxes) shown << box->text();
@@ -168,9 +164,9 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("Click %1 (%2): shows %3, first showed %4")
                                      .arg(i)
                                      .arg(buttons[b].widget->objectName(), shown.join(' '), first->second.join(' '))));
-            for (std::size_t r = 0; r < results.size(); ++r)
-                if (!buttons[b].writes[r] && after[qsizetype(r)] != before[qsizetype(r)])
-                    QFAIL(qPrintable(QStringLiteral("Click %1: %2 changed").arg(i).arg(results[r]->objectName())));
+            const QStringList changed = before.changedOutside(buttons[b].written);
+            if (!changed.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("Click %1: %2 changed").arg(i).arg(changed.join(' '))));
         }
         QCoreApplication::processEvents();
         const long residentAtEnd = residentBytes();
