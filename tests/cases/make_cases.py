@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the expected texts of the design cases, worked out independently of
-the program: its own copy of every button's design table, the four steps of
-the element arithmetic in double precision, and the display rounding.
+"""Writes the expected texts of the design cases from its own tables and
+arithmetic, and holds the hand-worked section case rows to them.
 
     python3 tests/cases/make_cases.py           rewrite the generated files
     python3 tests/cases/make_cases.py --check   exit 1 if a committed file differs
@@ -9,9 +8,26 @@ the element arithmetic in double precision, and the display rounding.
 Both also hold every row of the section case files (*_order_cases.cpp) to
 the tables, and name each row that differs.
 
-Standard library only. Python's floats are IEEE 754 doubles and every step
-below is one rounded operation, as in the program; '%.*f' rounds the binary
-value itself, an exact tie to even, as the program's formatting does.
+What each part is worth as a check on the program:
+
+- DESIGNS is a second ledger of the tables: every button's rows written out
+  again from the designs, not read from sections/. A slip made in one ledger
+  and not the other shows as a difference; a misreading of the designs made
+  in both passes.
+- element_value restates the program's arithmetic: the same four rounded
+  double operations in the same order (Python's floats are IEEE 754
+  doubles). It shows that the program computes what is written here, not
+  that this order is right; the boundary cases below are what pin it down.
+- format_pattern is independent in its rounding: '%.*f' rounds the binary
+  value itself, an exact tie to even, by another implementation than the
+  program's std::to_chars. Dropping the leading zero and the trailing
+  fraction zeros restates the pattern's rules.
+- The slip simulation (SLIPS, boundary_inputs) is independent: plausible
+  other orders of the arithmetic and another rounding, each run over a grid
+  of inputs to find one whose texts it changes. Those inputs become the
+  boundary cases, so a test fails if the program makes any of these slips.
+
+Standard library only.
 """
 import pathlib
 import re
