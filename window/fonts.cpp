@@ -12,10 +12,13 @@ namespace {
 // maps it to an installed Japanese proportional gothic.
 constexpr const char* writtenFontFamily = "ＭＳ Ｐゴシック";
 
-// Japanese proportional gothics that may be installed, best first.
+// Japanese proportional gothics that may be installed, best first. Ume P
+// Gothic has the written face's widths (digits half an em, a narrow point),
+// which the layout's boxes and labels were sized for.
 QStringList substituteFamilies()
 {
-    return {QStringLiteral("IPAPGothic"),
+    return {QStringLiteral("Ume P Gothic"),
+            QStringLiteral("IPAPGothic"),
             QStringLiteral("IPAexGothic"),
             QStringLiteral("VL PGothic"),
             QStringLiteral("Noto Sans CJK JP"),

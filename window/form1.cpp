@@ -6,6 +6,7 @@
 #include "picture_control.h"
 #include "qt_text.h"
 #include "sections/sections.h"
+#include "whole_text.h"
 #include "window_controls.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ Form1::Form1()
         for (const ResultBox& box : section->resultBoxes) {
             auto* widget = buildTextBox(box.box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
+            keepTextWhole(widget);
             add(ControlKind::Text, box.box.number, widget);
         }
         for (const SectionButton& button : section->buttons) {

@@ -304,6 +304,7 @@ inline QString fontFamily()
     const QString written = QStringLiteral("ＭＳ Ｐゴシック");
     if (QFontDatabase::hasFamily(written)) return written;
     const QStringList inPlaceOfIt = {
+        QStringLiteral("Ume P Gothic"),
         QStringLiteral("IPAPGothic"),
         QStringLiteral("IPAexGothic"),
         QStringLiteral("VL PGothic"),

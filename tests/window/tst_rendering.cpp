@@ -357,14 +357,16 @@ private slots:
     }
 
     // The instruction line starts its visible text after its nine
-    // ideographic spaces: no ink in the first nine full-width cells.
+    // ideographic spaces: no ink in the first nine of them. The written face
+    // and the faces with its widths set an ideographic space 11/16 em wide
+    // (8 px at the window's 12 px), the IPA faces a full em.
     void instructionLineKeepsItsLeadingSpaces()
     {
         QWidget* label = widget(QStringLiteral("Label9"));
         const QImage shot = grabImage(label);
         const QRgb background = at(shot, 0, 0);
         const int cells = 9 * QFontMetrics(label->font()).horizontalAdvance(QChar(0x3000));
-        QCOMPARE(cells, 108);
+        QCOMPARE(cells, expected::fontFamily().startsWith(QStringLiteral("IPA")) ? 9 * 12 : 9 * 8);
         int firstInk = label->width();
         for (int y = 0; y < label->height(); ++y)
             for (int x = 0; x < label->width(); ++x)
