@@ -4,7 +4,9 @@
 #include "control_builder.h"
 #include "picture_control.h"
 #include "qt_text.h"
+#include "response_tooltip.h"
 #include "sections/sections.h"
+#include "value_tooltip.h"
 #include "window_controls.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,7 @@ Form1::Form1()
     add(ControlKind::Command, quitButton.number, quit);
     connect(quit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 
+    auto* responseTooltips = new ResponseTooltips(*this, this);
     for (const Section* section : allSections) {
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
         for (const LabelSpec& entry : section->unitLabels)
@@ -44,6 +47,7 @@ Form1::Form1()
         for (const ResultBox& box : section->resultBoxes) {
             auto* widget = buildTextBox(box.box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
+            keepValueTooltip(widget, box.kind);
             add(ControlKind::Text, box.box.number, widget);
         }
         for (const SectionButton& button : section->buttons) {
@@ -52,6 +56,7 @@ Form1::Form1()
             add(ControlKind::Command, button.button.number, widget);
             const SectionDesign* design = &button.design;
             connect(widget, &QPushButton::clicked, this, [this, design] { runSectionDesign(*design, *this); });
+            responseTooltips->add(widget, *section, button);
         }
     }
 

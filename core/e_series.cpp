@@ -1,0 +1,119 @@
+#include "e_series.h"
+
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace tesmar {
+namespace {
+
+// IEC 60063, as two significant digits.
+constexpr std::array<int, 12> e12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+constexpr std::array<int, 24> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                  33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+
+// 10^n, exact for the powers a double holds exactly.
+double powerOfTen(int n) { return std::pow(10.0, n); }
+
+// digits × 10^(exponent − 1) with one rounding.
+double scaled(int digits, int exponent)
+{
+    const int shift = exponent - 1;
+    return shift >= 0 ? digits * powerOfTen(shift) : digits / powerOfTen(-shift);
+}
+
+std::string fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+std::string deviationText(double percent)
+{
+    std::string text = fixed(std::abs(percent), 1);
+    if (text == "0.0") return "±0.0 %";
+    return (percent > 0 ? "+" : "-") + text + " %";
+}
+
+std::string line(const char* name, const SeriesValue& value, std::string_view unit)
+{
+    return std::string(name) + ": " + seriesValueText(value) + " " + std::string(unit) + " (" +
+           deviationText(value.deviationPercent) + ")";
+}
+
+}  // namespace
+
+std::span<const int> seriesDigits(ESeries series)
+{
+    if (series == ESeries::E12) return e12;
+    return e24;
+}
+
+SeriesValue nearestSeriesValue(double value, ESeries series)
+{
+    // The decade: 10^(exponent − 1) ≤ value < 10^exponent, checked against
+    // the scaled series so that log10's rounding cannot pick the wrong one.
+    int exponent = static_cast<int>(std::floor(std::log10(value))) + 1;
+    while (exponent > -400 && scaled(10, exponent) > value) --exponent;
+    while (exponent < 400 && scaled(100, exponent) <= value) ++exponent;
+
+    SeriesValue best;
+    double bestDistance = INFINITY;
+    const auto consider = [&](int digits, int atExponent) {
+        const double candidate = scaled(digits, atExponent);
+        const double distance = std::abs(std::log(candidate / value));
+        // Ties go to the larger: candidates come in no order, so compare.
+        if (distance < bestDistance || (distance == bestDistance && candidate > best.value)) {
+            bestDistance = distance;
+            best = {digits, atExponent, candidate, 0};
+        }
+    };
+    for (int digits : seriesDigits(series)) consider(digits, exponent);
+    consider(10, exponent + 1);  // 1.0 of the next decade
+    best.deviationPercent = (best.value / value - 1) * 100;
+    return best;
+}
+
+std::string seriesValueText(const SeriesValue& value)
+{
+    std::string digits = std::to_string(value.digits);
+    const int shift = value.exponent - 1;
+    // Far from everyday magnitudes: 1.8e+20.
+    if (shift > 15 || shift < -17) {
+        std::string text = digits.substr(0, 1);
+        if (digits[1] != '0') text += "." + digits.substr(1);
+        return text + "e" + (shift + 1 >= 0 ? "+" : "-") + std::to_string(std::abs(shift + 1));
+    }
+    if (shift >= 0) return digits + std::string(static_cast<std::size_t>(shift), '0');
+    // Put the point |shift| places from the right, padding with zeros.
+    const auto places = static_cast<std::size_t>(-shift);
+    if (digits.size() <= places) digits.insert(0, places - digits.size() + 1, '0');
+    digits.insert(digits.size() - places, ".");
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+    return digits;
+}
+
+std::string valueText(double value)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+std::string standardPartsText(std::string_view boxText, ElementKind kind)
+{
+    const double value = parseLeadingNumber(boxText);
+    if (!(value > 0) || !std::isfinite(value)) return {};
+    const std::string_view unit = kind == ElementKind::Capacitor ? "pF" : "μH";
+    // Beyond these a series value itself would leave the double range.
+    if (value < 1e-290 || value > 1e290) return valueText(value) + " " + std::string(unit);
+    return valueText(value) + " " + std::string(unit) + "\n" +
+           line("E12", nearestSeriesValue(value, ESeries::E12), unit) + "\n" +
+           line("E24", nearestSeriesValue(value, ESeries::E24), unit);
+}
+
+}  // namespace tesmar
