@@ -94,11 +94,11 @@ private slots:
                 for (int d = decade - 1; d <= decade + 1; ++d)
                     for (int digits : seriesDigits(series)) {
                         const double member = digits * std::pow(10.0, d - 1);
-                        QVERIFY2(std::abs(std::log(found.value / value)) <= std::abs(std::log(member / value)) + 1e-12,
-                                 qPrintable(QStringLiteral("%1: %2 chosen, %3 nearer")
-                                                .arg(value, 0, 'g', 10)
-                                                .arg(found.value)
-                                                .arg(member)));
+                        if (std::abs(std::log(found.value / value)) > std::abs(std::log(member / value)) + 1e-12)
+                            QFAIL(qPrintable(QStringLiteral("%1: %2 chosen, %3 nearer")
+                                                 .arg(value, 0, 'g', 10)
+                                                 .arg(found.value)
+                                                 .arg(member)));
                     }
             }
     }

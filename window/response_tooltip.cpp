@@ -1,5 +1,6 @@
 #include "response_tooltip.h"
 
+#include "core/e_series.h"
 #include "core/ladder_response.h"
 #include "core/number_text.h"
 #include "qt_text.h"
@@ -27,8 +28,8 @@ constexpr QColor ink{0x20, 0x20, 0x20};
 constexpr QColor grid{0xd8, 0xd8, 0xd8};
 constexpr QColor tColour{0x1f, 0x5f, 0xbf};
 constexpr QColor piColour{0xd0, 0x64, 0x1a};
-// Curves that never part by more than this (a tenth of a pixel) are one.
-constexpr double sameCurveDb = 0.04;
+// Curves that never part by more than this are one, as in the plots of docs/.
+constexpr double sameCurveDb = 0.1;
 
 double yAt(double db)
 {
@@ -43,25 +44,29 @@ double ratioAtColumn(int column)
            std::pow(responseHighest / responseLowest, double(column - area.left()) / double(area.width()));
 }
 
-// Three significant digits, locale-independent: 9.87, 12.3, 123, 0.987.
-QString significant(double value)
+// Three significant digits, locale-independent: 9.87, 12.3, 123, 0.987;
+// trailing zeros dropped for axis labels (1, 2.5), kept for read-outs (1.00).
+QString significant(double value, bool trim = true)
 {
-    const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(value))));
+    // The decade of the value as it rounds: 0.9997 reads 1.00, not 1.000.
+    int decade = static_cast<int>(std::floor(std::log10(value)));
+    if (std::round(value / std::pow(10.0, decade - 2)) >= 1000) ++decade;
+    const int decimals = std::max(0, 2 - decade);
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (error != std::errc{}) return {};
     std::string text(buffer, end);
-    if (text.find('.') != std::string::npos) {
+    if (trim && text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
     return QString::fromStdString(text);
 }
 
-QString frequencyText(double ratio, const ResponseInputs& at)
+QString frequencyText(double ratio, const ResponseInputs& at, bool trim = true)
 {
-    if (at.fromInputs) return significant(ratio * at.frequency);
-    return ratio == 1 ? QStringLiteral("f") : significant(ratio) + QStringLiteral(" f");
+    if (at.fromInputs) return significant(ratio * at.frequency, trim);
+    return ratio == 1 && trim ? QStringLiteral("f") : significant(ratio, trim) + QStringLiteral(" f");
 }
 
 struct Curves {
@@ -154,8 +159,8 @@ QImage responsePlotImage(const Section& section, const SectionButton& button, co
                      Qt::AlignLeft | Qt::AlignVCenter,
                      qstr(section.orderLabel.caption) + QStringLiteral(" ") + qstr(button.button.caption));
     painter.setFont(font);
-    const QString conditions = at.fromInputs ? significant(at.frequency) + QStringLiteral(" MHz, ") +
-                                                   significant(at.impedance) + QStringLiteral(" Ω")
+    const QString conditions = at.fromInputs ? qstr(valueText(at.frequency)) + QStringLiteral(" MHz, ") +
+                                                   qstr(valueText(at.impedance)) + QStringLiteral(" Ω")
                                              : QStringLiteral("f = 1");
     painter.drawText(QRect(150, 2, responsePlotWidth - 158, 20), Qt::AlignRight | Qt::AlignVCenter, conditions);
 
@@ -218,29 +223,33 @@ QImage responsePlotImage(const Section& section, const SectionButton& button, co
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    // What the markers say, top left where a high-pass curve never is.
+    // What the markers say and the legend, bottom right, where a high-pass
+    // curve never is.
     painter.setPen(ink);
     QString cutoffText = QStringLiteral("−3 dB: ");
     const auto cutoffLabel = [&](double cutoff) {
-        return cutoff > 0 ? frequencyText(cutoff / at.frequency, at) : QStringLiteral("—");
+        return cutoff > 0 ? frequencyText(cutoff / at.frequency, at, false) : QStringLiteral("—");
     };
     if (cutoffs.size() == 1) cutoffText += cutoffLabel(cutoffs[0]);
     else
         cutoffText += QStringLiteral("T ") + cutoffLabel(cutoffs[0]) + QStringLiteral(", π ") + cutoffLabel(cutoffs[1]);
     if (at.fromInputs) cutoffText += QStringLiteral(" MHz");
-    painter.drawText(QPoint(area.left() + 6, area.top() + 4 + metrics.ascent()), cutoffText);
-
-    // A legend where there are two curves.
+    const int textRight = area.left() + area.width() - 6;
+    const int textBottom = area.top() + area.height() - 4;
+    painter.drawText(QRect(area.left(), textBottom - metrics.height(), textRight - area.left(), metrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     cutoffText);
     if (curves.elements.size() == 2) {
-        const int y = area.top() + 4 + metrics.height() + 4 + metrics.ascent() / 2;
+        const int y = textBottom - metrics.height() - 4 - metrics.height() / 2;
         for (int i = 0; i < 2; ++i) {
-            const int left = area.left() + 6 + i * 56;
+            const int left = textRight - 90 + i * 50;
             QPen pen(i == 0 ? tColour : piColour, 2);
             if (i == 1) pen.setDashPattern({3, 2});
             painter.setPen(pen);
             painter.drawLine(left, y, left + 18, y);
             painter.setPen(ink);
-            painter.drawText(QPoint(left + 22, y + metrics.ascent() / 2 - 1),
+            painter.drawText(QRect(left + 22, y - metrics.height() / 2, 24, metrics.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter,
                              i == 0 ? QStringLiteral("T") : QStringLiteral("π"));
         }
     }

@@ -22,7 +22,7 @@ inline constexpr int responsePlotWidth = 320;
 inline constexpr int responsePlotHeight = 200;
 // Where the curves go: 0.1 f at the left edge, 10 f at the right, 0 dB at
 // the top, −60 dB at the bottom.
-inline constexpr QRect responsePlotArea{36, 26, 276, 146};
+inline constexpr QRect responsePlotArea{36, 26, 262, 146};
 inline constexpr double responseLowest = 0.1, responseHighest = 10;  // × f
 inline constexpr double responseFloorDb = -60;
 // The −3 dB marker's colour, which nothing else in the plot uses.
