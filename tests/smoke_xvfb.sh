@@ -10,26 +10,6 @@ in_xvfb
 start_form1 "$binary"
 
 # Client-area pixel positions (96 DPI) of the controls used.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.05; }
-read_box() {
-    printf '' | xclip -selection clipboard
-    click_at "$1" "$2"
-    xdotool key ctrl+a ctrl+c
-    copied() { shown=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$shown" ]; }
-    shown=""
-    retry 5 copied || true
-    printf '%s' "$shown"
-}
-box_shows() { [ "$(read_box "$1" "$2")" = "$3" ]; }
-# The first keys can reach the window before it takes them: type again
-# until the box reads back what was typed.
-type_into() {
-    click_at "$1" "$2"
-    xdotool key --window "$window" ctrl+a
-    xdotool type --delay 20 "$3"
-    box_shows "$@"
-}
-
 failures=0
 check() {
     if [ "$2" = "$3" ]; then echo "ok: $1 = $3"; else echo "FAIL: $1 = '$2', expected '$3'"; failures=$((failures + 1)); fi
