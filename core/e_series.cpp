@@ -2,6 +2,7 @@
 
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -79,22 +80,27 @@ SeriesValue nearestSeriesValue(double value, ESeries series)
 
 std::string seriesValueText(const SeriesValue& value)
 {
-    std::string digits = std::to_string(value.digits);
+    // value.value is the double nearest digits × 10^shift: written with as
+    // many decimals as the shift asks for, it shows those digits exactly.
     const int shift = value.exponent - 1;
-    // Far from everyday magnitudes: 1.8e+20.
-    if (shift > 15 || shift < -17) {
-        std::string text = digits.substr(0, 1);
-        if (digits[1] != '0') text += "." + digits.substr(1);
-        return text + "e" + (shift + 1 >= 0 ? "+" : "-") + std::to_string(std::abs(shift + 1));
+    char buffer[64];
+    std::to_chars_result written{};
+    if (shift > 15 || shift < -17)  // far from everyday magnitudes: 1.8e+20
+        written = std::to_chars(buffer,
+                                buffer + sizeof buffer,
+                                value.value,
+                                std::chars_format::scientific,
+                                value.digits % 10 == 0 ? 0 : 1);
+    else
+        written =
+            std::to_chars(buffer, buffer + sizeof buffer, value.value, std::chars_format::fixed, std::max(0, -shift));
+    if (written.ec != std::errc{}) return {};
+    std::string text(buffer, written.ptr);
+    if (shift < 0 && shift >= -17) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
     }
-    if (shift >= 0) return digits + std::string(static_cast<std::size_t>(shift), '0');
-    // Put the point |shift| places from the right, padding with zeros.
-    const auto places = static_cast<std::size_t>(-shift);
-    if (digits.size() <= places) digits.insert(0, places - digits.size() + 1, '0');
-    digits.insert(digits.size() - places, ".");
-    while (digits.back() == '0') digits.pop_back();
-    if (digits.back() == '.') digits.pop_back();
-    return digits;
+    return text;
 }
 
 std::string valueText(double value)
