@@ -34,15 +34,16 @@ std::string fixed(double value, int decimals)
 
 std::string deviationText(double percent)
 {
-    std::string text = fixed(std::abs(percent), 1);
-    if (text == "0.0") return "±0.0 %";
-    return (percent > 0 ? "+" : "-") + text + " %";
+    const std::string size = fixed(std::abs(percent), 1);
+    std::string text = size == "0.0" ? "±" : percent > 0 ? "+" : "-";
+    return text.append(size).append(" %");
 }
 
-std::string line(const char* name, const SeriesValue& value, std::string_view unit)
+// "E12: 1800 pF (+1.7 %)", appended; one growing string keeps the code small.
+void appendLine(std::string& out, std::string_view name, const SeriesValue& value, std::string_view unit)
 {
-    return std::string(name) + ": " + seriesValueText(value) + " " + std::string(unit) + " (" +
-           deviationText(value.deviationPercent) + ")";
+    out.append(name).append(": ").append(seriesValueText(value)).append(" ").append(unit).append(" (");
+    out.append(deviationText(value.deviationPercent)).append(")");
 }
 
 }  // namespace
@@ -115,11 +116,15 @@ std::string standardPartsText(std::string_view boxText, ElementKind kind)
     const double value = parseLeadingNumber(boxText);
     if (!(value > 0) || !std::isfinite(value)) return {};
     const std::string_view unit = kind == ElementKind::Capacitor ? "pF" : "μH";
+    std::string text = valueText(value);
+    text.append(" ").append(unit);
     // Beyond these a series value itself would leave the double range.
-    if (value < 1e-290 || value > 1e290) return valueText(value) + " " + std::string(unit);
-    return valueText(value) + " " + std::string(unit) + "\n" +
-           line("E12", nearestSeriesValue(value, ESeries::E12), unit) + "\n" +
-           line("E24", nearestSeriesValue(value, ESeries::E24), unit);
+    if (value < 1e-290 || value > 1e290) return text;
+    text.append("\n");
+    appendLine(text, "E12", nearestSeriesValue(value, ESeries::E12), unit);
+    text.append("\n");
+    appendLine(text, "E24", nearestSeriesValue(value, ESeries::E24), unit);
+    return text;
 }
 
 }  // namespace tesmar

@@ -238,10 +238,11 @@ private slots:
             QVERIFY(expected.contains(QStringLiteral("\nE12: ")) && expected.contains(QStringLiteral("\nE24: ")));
             QVERIFY(
                 expected.startsWith(box->text().startsWith(u'.') ? QStringLiteral("0") + box->text() : box->text()));
+            // A screen reader reads it without any hover, once the box shows it.
+            QTRY_COMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), expected);
             hover(box);
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), expected);
-            QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), expected);
             hideTooltip();
         }
         QVERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
@@ -252,6 +253,8 @@ private slots:
         capacitor->setFocus();
         capacitor->selectAll();
         QTest::keyClicks(capacitor, QStringLiteral("1769.3"));
+        QTRY_COMPARE(access->text(QAccessible::Description),
+                     QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
         hover(capacitor);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
@@ -260,10 +263,12 @@ private slots:
 
         // Not a positive number, or empty: no tooltip and no description.
         for (const QString& text : {QStringLiteral("abc"), QStringLiteral("0"), QString()}) {
+            capacitor->setText(QStringLiteral("47"));
+            QTRY_VERIFY(!access->text(QAccessible::Description).isEmpty());
             capacitor->setText(text);
+            QTRY_COMPARE(access->text(QAccessible::Description), QString());
             hover(capacitor);
             QVERIFY2(!QToolTip::isVisible(), qPrintable(text));
-            QCOMPARE(access->text(QAccessible::Description), QString());
         }
     }
 };

@@ -38,6 +38,8 @@ Form1::Form1()
     connect(quit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 
     auto* responseTooltips = new ResponseTooltips(*this, this);
+    auto* capacitorTooltips = new ValueTooltips(ElementKind::Capacitor, this);
+    auto* inductorTooltips = new ValueTooltips(ElementKind::Inductor, this);
     for (const Section* section : allSections) {
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
         for (const LabelSpec& entry : section->unitLabels)
@@ -47,7 +49,7 @@ Form1::Form1()
         for (const ResultBox& box : section->resultBoxes) {
             auto* widget = buildTextBox(box.box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
-            keepValueTooltip(widget, box.kind);
+            (box.kind == ElementKind::Capacitor ? capacitorTooltips : inductorTooltips)->add(widget);
             add(ControlKind::Text, box.box.number, widget);
         }
         for (const SectionButton& button : section->buttons) {
