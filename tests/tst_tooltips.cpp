@@ -102,6 +102,40 @@ private slots:
         QVERIFY(std::abs((responsePlotX(2) - responsePlotX(0.2)) - (responsePlotX(7) - responsePlotX(0.7))) < 1e-9);
     }
 
+    // The plot is drawn at the inputs when the Click would take them, read
+    // as the Click reads them; otherwise normalised to f = 1.
+    void inputs_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("impedance");
+        QTest::addColumn<double>("drawnAt");  // 0: normalised
+        QTest::newRow("10 MHz 50 Ω") << "10"
+                                     << "50" << 10.0;
+        QTest::newRow("full-width, blanks, units") << "\u3000１４．２MHz"
+                                                   << "５０Ω" << 14.2;
+        QTest::newRow("empty") << ""
+                               << "" << 0.0;
+        QTest::newRow("frequency 1") << "1"
+                                     << "50" << 0.0;
+        QTest::newRow("impedance 1") << "10"
+                                     << "1" << 0.0;
+        QTest::newRow("frequency 0.5") << "0.5"
+                                       << "50" << 0.0;
+        QTest::newRow("letters") << "abc"
+                                 << "50" << 0.0;
+        QTest::newRow("beyond a double") << QString(400, u'9') << "50" << 0.0;
+        QTest::newRow("10 f beyond a double") << QString(308, u'9') << "50" << 0.0;
+    }
+    void inputs()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(QString, impedance);
+        QFETCH(double, drawnAt);
+        const ResponseInputs at = responseInputs(frequency.toStdString(), impedance.toStdString());
+        QCOMPARE(at.fromInputs, drawnAt > 0);
+        QCOMPARE(at.frequency, drawnAt > 0 ? drawnAt : 1.0);
+    }
+
     // The −3 dB markers stand within one pixel column of where the cascade
     // puts the −3 dB points of the ladders the button writes, one marker
     // each where T and π part, and nowhere else.

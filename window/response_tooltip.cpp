@@ -69,18 +69,16 @@ QString frequencyText(double ratio, const ResponseInputs& at, bool trim = true)
     return ratio == 1 && trim ? QStringLiteral("f") : significant(ratio, trim) + QStringLiteral(" f");
 }
 
+// The drawn ladders: the one of an even order, T (and π) of an odd one.
 struct Curves {
-    std::vector<Ladder> ladders;  // the drawn ones
     std::vector<std::vector<LadderElement>> elements;
 };
 
 Curves curvesOf(const Section& section, const SectionButton& button, const ResponseInputs& at)
 {
     Curves curves;
-    for (Ladder ladder : sectionLadders(section)) {
-        curves.ladders.push_back(ladder);
+    for (Ladder ladder : sectionLadders(section))
         curves.elements.push_back(inPositionOrder(buttonLadder(section, button, ladder, at.frequency, at.impedance)));
-    }
     // An odd order's π ladder is drawn only where it parts from the T one.
     if (curves.elements.size() == 2) {
         double apart = 0;
@@ -90,10 +88,7 @@ Curves curvesOf(const Section& section, const SectionButton& button, const Respo
             const double pi = transmissionDb(curves.elements[1], f, at.impedance);
             if (std::max(t, pi) >= responseFloorDb) apart = std::max(apart, std::abs(t - pi));
         }
-        if (apart <= sameCurveDb) {
-            curves.ladders.pop_back();
-            curves.elements.pop_back();
-        }
+        if (apart <= sameCurveDb) curves.elements.pop_back();
     }
     return curves;
 }
@@ -120,19 +115,16 @@ ResponseInputs responseInputs(std::string_view frequencyText, std::string_view i
 {
     const double frequency = parseLeadingNumber(frequencyText);
     const double impedance = parseLeadingNumber(impedanceText);
-    // The Click's own test, and element values the cascade can use.
+    // The Click's own test; then element values neither 0 nor infinite
+    // over the tables' span of k (0.1 to 11), or the cascade has no answer.
     if (!(frequency > 1 && impedance > 1 && std::isfinite(frequency) && std::isfinite(impedance))) return {};
-    for (double ratio : {responseLowest, responseHighest}) {
-        const double probe = computeElement({0, ElementKind::Capacitor, ratio}, frequency, impedance) *
-                             computeElement({0, ElementKind::Inductor, ratio}, frequency, impedance);
+    if (!std::isfinite(frequency * responseHighest * 10)) return {};  // ω at the right edge
+    for (double k : {0.01, 100.0}) {
+        const double probe = computeElement({0, ElementKind::Capacitor, k}, frequency, impedance) *
+                             computeElement({0, ElementKind::Inductor, k}, frequency, impedance);
         if (!(probe > 0) || !std::isfinite(probe)) return {};
     }
     return {frequency, impedance, true};
-}
-
-std::vector<double> responseCutoffs(const Section& section, const SectionButton& button, const ResponseInputs& at)
-{
-    return cutoffsOf(curvesOf(section, button, at), at);
 }
 
 QImage responsePlotImage(const Section& section, const SectionButton& button, const ResponseInputs& at)

@@ -42,10 +42,6 @@ struct ResponseInputs {
 };
 ResponseInputs responseInputs(std::string_view frequencyText, std::string_view impedanceText);
 
-// The −3 dB frequencies (MHz) the plot marks: one per drawn curve, an odd
-// order's π one only where it differs from the T one.
-std::vector<double> responseCutoffs(const Section& section, const SectionButton& button, const ResponseInputs& at);
-
 // The plot at the image's own pixel size, device pixel ratio 1.
 QImage responsePlotImage(const Section& section, const SectionButton& button, const ResponseInputs& at);
 
