@@ -221,7 +221,9 @@ private slots:
         hover(commandButton(*form, command));
         const qint64 took = timer.nsecsElapsed();
         qInfo("tooltip of Command%d shown in %.2f ms", command, double(took) / 1e6);
+#ifndef __SANITIZE_ADDRESS__  // several times slower there, and no measure of the program
         QVERIFY(took < 50'000'000);
+#endif
 
         QTRY_VERIFY(QToolTip::isVisible());
         const QImage shown = tooltipPlot(QToolTip::text());
