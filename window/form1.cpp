@@ -5,7 +5,9 @@
 #include "fonts.h"
 #include "picture_control.h"
 #include "qt_text.h"
+#include "response_tooltip.h"
 #include "sections/sections.h"
+#include "value_tooltip.h"
 #include "whole_text.h"
 #include "window_controls.h"
 
@@ -37,6 +39,10 @@ Form1::Form1()
     add(ControlKind::Command, quitButton.number, quit);
     connect(quit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 
+    auto* responseTooltips = new ResponseTooltips(*this, this);
+    auto* capacitorTooltips = new ValueTooltips(ElementKind::Capacitor, this);
+    auto* inductorTooltips = new ValueTooltips(ElementKind::Inductor, this);
+    wholeText_ = new WholeText(this);
     for (const Section* section : allSections) {
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
         for (const LabelSpec& entry : section->unitLabels)
@@ -46,7 +52,10 @@ Form1::Form1()
         for (const ResultBox& box : section->resultBoxes) {
             auto* widget = buildTextBox(box.box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
-            keepTextWhole(widget);
+            (box.kind == ElementKind::Capacitor ? capacitorTooltips : inductorTooltips)->add(widget);
+            // Added after its tooltip: the box is fitted to its text before
+            // its tooltip is brought up to date.
+            wholeText_->add(widget);
             add(ControlKind::Text, box.box.number, widget);
         }
         for (const SectionButton& button : section->buttons) {
@@ -55,6 +64,7 @@ Form1::Form1()
             add(ControlKind::Command, button.button.number, widget);
             const SectionDesign* design = &button.design;
             connect(widget, &QPushButton::clicked, this, [this, design] { runSectionDesign(*design, *this); });
+            responseTooltips->add(widget, *section, button);
         }
     }
 
@@ -107,6 +117,7 @@ void Form1::setBoxText(int box, std::string_view text)
     QLineEdit* edit = textBoxes_.at(box);
     edit->setText(qstr(text));
     edit->setCursorPosition(0);  // show the leading digits, not a scrolled tail
+    wholeText_->fit(*edit);
 }
 
 void Form1::showWarning(std::string_view message)

@@ -13,6 +13,8 @@ class QLineEdit;
 
 namespace tesmar {
 
+class WholeText;
+
 class Form1 : public QWidget, public FormPort {
 public:
     Form1();
@@ -31,6 +33,7 @@ private:
 
     std::map<std::pair<ControlKind, int>, QWidget*> controls_;
     std::map<int, QLineEdit*> textBoxes_;
+    WholeText* wholeText_ = nullptr;
 };
 
 }  // namespace tesmar

@@ -1,5 +1,6 @@
 #include "whole_text.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -31,7 +32,7 @@ int textRoom(const QLineEdit& box)
 // As QLineEdit lays a line out: the text's advance rounded to whole pixels,
 // one pixel for the caret after it, and room for glyphs that reach beyond
 // their advance at either end.
-bool showsWhole(const QLineEdit& box, const QFont& font, const QString& text)
+bool fits(const QLineEdit& box, const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
     const int used = qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 + std::max(0, -metrics.minLeftBearing()) +
@@ -39,29 +40,36 @@ bool showsWhole(const QLineEdit& box, const QFont& font, const QString& text)
     return used <= textRoom(box);
 }
 
-void refit(QLineEdit& box, int ownPixelSize, const QString& text)
-{
-    QFont font = box.font();
-    font.setPixelSize(ownPixelSize);
-    bool whole = showsWhole(box, font, text);
-    for (int size = ownPixelSize - 1; !whole && size >= smallestWholeTextPixelSize; --size) {
-        font.setPixelSize(size);
-        whole = showsWhole(box, font, text);
-    }
-    if (font.pixelSize() != box.font().pixelSize()) box.setFont(font);
-    const QString tip = whole ? QString() : text;
-    if (box.toolTip() != tip) box.setToolTip(tip);
-}
-
 }  // namespace
 
-void keepTextWhole(QLineEdit* box)
+bool showsWholeText(const QLineEdit& box) { return fits(box, box.font(), box.text()); }
+
+WholeText::WholeText(QObject* parent) : QObject(parent) {}
+
+void WholeText::add(QLineEdit* box)
 {
-    QObject::connect(
-        box,
-        &QLineEdit::textChanged,
-        box,
-        [box, ownPixelSize = box->font().pixelSize()](const QString& text) { refit(*box, ownPixelSize, text); });
+    ownPixelSizes_.emplace_back(box, box->font().pixelSize());
+    box->installEventFilter(this);
+}
+
+void WholeText::fit(QLineEdit& box) const
+{
+    const auto own = std::find_if(ownPixelSizes_.begin(), ownPixelSizes_.end(), [&box](const auto& entry) {
+        return entry.first == &box;
+    });
+    if (own == ownPixelSizes_.end()) return;
+    const QString text = box.text();
+    QFont font = box.font();
+    font.setPixelSize(own->second);
+    for (int size = own->second - 1; size >= smallestWholeTextPixelSize && !fits(box, font, text); --size)
+        font.setPixelSize(size);
+    if (font.pixelSize() != box.font().pixelSize()) box.setFont(font);
+}
+
+bool WholeText::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) fit(*static_cast<QLineEdit*>(watched));
+    return false;
 }
 
 }  // namespace tesmar

@@ -3,6 +3,10 @@
 #   start_form1 BINARY     starts the program and sets $pid and $window
 #                          (the X id of the window titled Form1)
 #   retry SECONDS CMD...   runs CMD until it succeeds; fails after SECONDS
+#   click_at X Y           clicks at a client-area position of Form1 (96 DPI)
+#   read_box X Y           the text of the box there, through the clipboard
+#   type_into X Y TEXT     types TEXT over the box there; fails if it does not
+#                          read back (retry it)
 # Every wait polls against a deadline, so a slow machine only makes the test
 # slower; the server, the program and the scratch files go on exit.
 
@@ -57,4 +61,24 @@ start_form1() {
         [ -n "$window" ]
     }
     retry 60 form1_shown || { echo "FAIL: no window titled Form1 within 60 s"; exit 1; }
+}
+
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.05; }
+read_box() {
+    printf '' | xclip -selection clipboard
+    click_at "$1" "$2"
+    xdotool key ctrl+a ctrl+c
+    copied() { shown=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$shown" ]; }
+    shown=""
+    retry 5 copied || true
+    printf '%s' "$shown"
+}
+box_shows() { [ "$(read_box "$1" "$2")" = "$3" ]; }
+# The first keys can reach the window before it takes them: type again
+# until the box reads back what was typed.
+type_into() {
+    click_at "$1" "$2"
+    xdotool key --window "$window" ctrl+a
+    xdotool type --delay 20 "$3"
+    box_shows "$@"
 }

@@ -11,26 +11,6 @@ in_xvfb
 start_form1 "$binary"
 
 # Client-area pixel positions (96 DPI) of the controls used.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.05; }
-read_box() {
-    printf '' | xclip -selection clipboard
-    click_at "$1" "$2"
-    xdotool key ctrl+a ctrl+c
-    copied() { shown=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$shown" ]; }
-    shown=""
-    retry 5 copied || true
-    printf '%s' "$shown"
-}
-box_shows() { [ "$(read_box "$1" "$2")" = "$3" ]; }
-# The first keys can reach the window before it takes them: type again
-# until the box reads back what was typed.
-type_into() {
-    click_at "$1" "$2"
-    xdotool key --window "$window" ctrl+a
-    xdotool type --delay 20 "$3"
-    box_shows "$@"
-}
-
 retry 30 type_into 76 60 10 || echo "Text1 never took the typed text"    # Text1
 retry 30 type_into 192 60 50 || echo "Text2 never took the typed text"   # Text2
 click_at 128 320      # Command3 バターワース

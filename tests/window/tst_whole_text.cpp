@@ -96,6 +96,7 @@ class WholeTextTest : public QObject {
     // the smallest, with the whole text in its tooltip.
     void checkBox(QLineEdit* box, const char* where)
     {
+        box->repaint();
         const QString text = box->text();
         const int own = ownPixelSize(box->objectName());
         const int size = box->font().pixelSize();
@@ -105,7 +106,6 @@ class WholeTextTest : public QObject {
         if (fitsAt(*box, text, own)) {
             QVERIFY2(size == own, context);
             QVERIFY2(drawsWhole(box), context);
-            QVERIFY2(box->toolTip().isEmpty(), context);
             return;
         }
         ++tooWideAtOwnSize;
@@ -114,11 +114,11 @@ class WholeTextTest : public QObject {
             QVERIFY2(fitsAt(*box, text, size), context);
             QVERIFY2(drawsWhole(box), context);
             QVERIFY2(!fitsAt(*box, text, size + 1), context);
-            QVERIFY2(box->toolTip().isEmpty(), context);
         } else {
             ++tooWideAtSmallest;
             QVERIFY2(size == smallestSize, context);
-            QCOMPARE(box->toolTip(), text);
+            // The tooltip begins with the whole text.
+            QVERIFY2(box->toolTip().startsWith(text), context);
         }
     }
 
@@ -205,30 +205,43 @@ private slots:
             QTest::keyClicks(edit, longText.mid(2));
         }
         QCOMPARE(edit->text(), QStringLiteral("12") + longText.mid(2));
+        edit->repaint();
         QVERIFY(!fitsAt(*edit, edit->text(), own));
         QVERIFY2(edit->font().pixelSize() < own, qPrintable(QString::number(edit->font().pixelSize())));
         edit->clearFocus();
         QVERIFY(drawsWhole(edit));
-        QVERIFY(edit->toolTip().isEmpty());
         edit->setFocus();
         edit->end(false);
         while (edit->text().size() > 2) QTest::keyClick(edit, Qt::Key_Backspace);
+        edit->repaint();
         QCOMPARE(edit->font().pixelSize(), own);
         edit->clearFocus();
         QCOMPARE(grabImage(edit), shortText);
     }
 
     // A text too long even for the smallest size shows as much as the box
-    // holds, and its tooltip tells the whole of it; a shorter text takes the
-    // tooltip away again.
+    // holds, and the box's tooltip holds the whole of it: a value's tooltip
+    // begins with it, any other text is the tooltip itself. A text that fits
+    // again takes the box back to its own size and the tooltip away.
+    void tooLongForAnySizeHasATooltip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tooltipStart");
+        QTest::newRow("value") << QStringLiteral("123456789012345.67") << QStringLiteral("123456789012345.67 ");
+        QTest::newRow("other text") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+                                    << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    }
     void tooLongForAnySizeHasATooltip()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, tooltipStart);
         QLineEdit* edit = textBox(*form, 4);
-        const QString longText = QStringLiteral("123456789012345.67");
-        edit->setText(longText);
+        edit->setText(text);
+        edit->repaint();
         QCOMPARE(edit->font().pixelSize(), smallestSize);
-        QCOMPARE(edit->toolTip(), longText);
-        edit->setText(QStringLiteral(".56"));
+        QVERIFY2(edit->toolTip().startsWith(tooltipStart), qPrintable(edit->toolTip()));
+        edit->setText(QStringLiteral("ABC"));
+        edit->repaint();
         QCOMPARE(edit->font().pixelSize(), ownPixelSize(QStringLiteral("Text4")));
         QVERIFY(edit->toolTip().isEmpty());
     }

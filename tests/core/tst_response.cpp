@@ -1,7 +1,8 @@
 // Every ladder of every button is the filter its button names: its simulated
 // transmission follows the textbook ladder of the same family and order.
 #include "core/element.h"
-#include "ladder_response.h"
+#include "core/ladder_response.h"
+#include "sections/button_ladder.h"
 #include "sections/sections.h"
 
 #include <QTest>
@@ -157,11 +158,7 @@ private slots:
         QTest::addColumn<int>("ladder");
         for (const Section* section : allSections)
             for (const SectionButton& button : section->buttons) {
-                std::vector<Ladder> ladders;
-                for (const ResultBox& box : section->resultBoxes)
-                    if (std::find(ladders.begin(), ladders.end(), box.ladder) == ladders.end())
-                        ladders.push_back(box.ladder);
-                for (Ladder ladder : ladders)
+                for (Ladder ladder : sectionLadders(*section))
                     QTest::addRow("Command%d order %d %s %s",
                                   button.button.number,
                                   section->order,

@@ -1,7 +1,5 @@
 #include "ladder_response.h"
 
-#include "core/element.h"
-
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -22,17 +20,6 @@ struct Abcd {
 };
 
 }  // namespace
-
-std::map<int, LadderElement> buttonLadder(const Section& section, const SectionButton& button, Ladder ladder,
-                                          double frequency, double impedance)
-{
-    std::map<int, LadderElement> byPosition;
-    for (const DesignRow& row : button.design.rows)
-        for (const ResultBox& box : section.resultBoxes)
-            if (box.box.number == row.box && box.ladder == ladder)
-                byPosition[box.position] = {row.kind, computeElement(row, frequency, impedance)};
-    return byPosition;
-}
 
 std::vector<LadderElement> inPositionOrder(const std::map<int, LadderElement>& byPosition)
 {

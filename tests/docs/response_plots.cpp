@@ -4,7 +4,8 @@
 //
 //   response_plots OUT_DIR [COMMITTED_DIR]
 #include "core/element.h"
-#include "ladder_response.h"
+#include "core/ladder_response.h"
+#include "sections/button_ladder.h"
 #include "sections/sections.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // computed by cascading the ABCD matrices of its elements.
 #pragma once
 
-#include "sections/controls.h"
+#include "design_types.h"
 
 #include <map>
 #include <vector>
@@ -15,11 +15,6 @@ struct LadderElement {
     ElementKind kind;
     double value;
 };
-
-// The elements a button writes into one ladder of its section, computed at
-// a pass frequency (MHz) and impedance (Ω), by ladder position.
-std::map<int, LadderElement> buttonLadder(const Section& section, const SectionButton& button, Ladder ladder,
-                                          double frequency, double impedance);
 
 // The elements of a ladder from the source end to the load end.
 std::vector<LadderElement> inPositionOrder(const std::map<int, LadderElement>& byPosition);

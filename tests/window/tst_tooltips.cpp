@@ -1,0 +1,313 @@
+// The tooltips of Form1: a section button's response plot and a result
+// box's nearest standard values, as Qt asks for them on hover.
+#include "core/e_series.h"
+#include "core/ladder_response.h"
+#include "form_fixture.h"
+#include "sections/button_ladder.h"
+#include "sections/sections.h"
+#include "window/response_tooltip.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+using namespace tesmar;
+
+namespace {
+
+// The columns of the plot area in which the −3 dB marker colour runs at
+// least half the plot's height.
+std::set<int> markerColumns(const QImage& plot)
+{
+    std::set<int> columns;
+    const QRect& area = responsePlotArea;
+    for (int x = 0; x < plot.width(); ++x) {
+        int run = 0;
+        for (int y = area.top(); y <= area.top() + area.height(); ++y)
+            if (plot.pixelColor(x, y) == responseMarkerColour) ++run;
+        if (run >= area.height() / 2) columns.insert(x);
+    }
+    return columns;
+}
+
+// Sends what Qt sends when the pointer rests on a widget.
+void hover(QWidget* widget)
+{
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+QWidget* tooltipWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
+    return nullptr;
+}
+
+QImage tooltipPlot(const QString& text)
+{
+    const QString prefix = QStringLiteral("<img src=\"data:image/png;base64,");
+    if (!text.startsWith(prefix)) return {};
+    const qsizetype end = text.indexOf(u'"', prefix.size());
+    return QImage::fromData(QByteArray::fromBase64(text.mid(prefix.size(), end - prefix.size()).toLatin1()), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class TooltipTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    void setInputs(const char* frequency, const char* impedance)
+    {
+        textBox(*form, frequencyBox)->setText(QString::fromLatin1(frequency));
+        textBox(*form, impedanceBox)->setText(QString::fromLatin1(impedance));
+    }
+
+    void hideTooltip()
+    {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(showNewForm1(form));
+        hideTooltip();
+    }
+    void cleanup()
+    {
+        QToolTip::hideText();
+        form.reset();
+    }
+
+    // The axis: 0.1 f at the plot's left edge, f in its middle, 10 f at its
+    // right edge, a decade the same width everywhere.
+    void plotAxis()
+    {
+        const QRect& area = responsePlotArea;
+        QCOMPARE(responsePlotX(0.1), double(area.left()));
+        QCOMPARE(responsePlotX(10), double(area.left() + area.width()));
+        QVERIFY(std::abs(responsePlotX(1) - (area.left() + area.width() / 2.0)) < 1e-9);
+        QVERIFY(std::abs((responsePlotX(2) - responsePlotX(0.2)) - (responsePlotX(7) - responsePlotX(0.7))) < 1e-9);
+    }
+
+    // The plot is drawn at the inputs when the Click would take them, read
+    // as the Click reads them; otherwise normalised to f = 1.
+    void inputs_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("impedance");
+        QTest::addColumn<double>("drawnAt");  // 0: normalised
+        QTest::newRow("10 MHz 50 Ω") << "10"
+                                     << "50" << 10.0;
+        QTest::newRow("full-width, blanks, units") << "\u3000１４．２MHz"
+                                                   << "５０Ω" << 14.2;
+        QTest::newRow("empty") << ""
+                               << "" << 0.0;
+        QTest::newRow("frequency 1") << "1"
+                                     << "50" << 0.0;
+        QTest::newRow("impedance 1") << "10"
+                                     << "1" << 0.0;
+        QTest::newRow("frequency 0.5") << "0.5"
+                                       << "50" << 0.0;
+        QTest::newRow("letters") << "abc"
+                                 << "50" << 0.0;
+        QTest::newRow("beyond a double") << QString(400, u'9') << "50" << 0.0;
+        QTest::newRow("10 f beyond a double") << QString(308, u'9') << "50" << 0.0;
+    }
+    void inputs()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(QString, impedance);
+        QFETCH(double, drawnAt);
+        const ResponseInputs at = responseInputs(frequency.toStdString(), impedance.toStdString());
+        QCOMPARE(at.fromInputs, drawnAt > 0);
+        QCOMPARE(at.frequency, drawnAt > 0 ? drawnAt : 1.0);
+    }
+
+    // The −3 dB markers stand within one pixel column of where the cascade
+    // puts the −3 dB points of the ladders the button writes, one marker
+    // each where T and π part, and nowhere else.
+    void markersAtCascadeCutoffs_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("impedance");
+        QTest::newRow("order 2 Butterworth, 10 MHz 50 Ω") << 3 << "10"
+                                                          << "50";
+        QTest::newRow("order 3 Bessel, 7.1 MHz 75 Ω") << 7 << "7.1"
+                                                      << "75";
+        QTest::newRow("order 5 constant-K, 28 MHz 50 Ω") << 13 << "28"
+                                                         << "50";
+        QTest::newRow("order 6 Gaussian, 1.8 MHz 600 Ω") << 20 << "1.8"
+                                                         << "600";
+        QTest::newRow("order 9 Gaussian, 10 MHz 50 Ω") << 32 << "10"
+                                                       << "50";
+        QTest::newRow("order 9 Butterworth, no inputs") << 30 << ""
+                                                        << "";
+        QTest::newRow("order 7 Bessel, frequency 1 refused") << 24 << "1"
+                                                             << "50";
+    }
+    void markersAtCascadeCutoffs()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, frequency);
+        QFETCH(QString, impedance);
+        const FoundButton found = findSectionButton(command);
+        QVERIFY(found.button);
+        const ResponseInputs at = responseInputs(frequency.toStdString(), impedance.toStdString());
+        QCOMPARE(at.fromInputs, !frequency.isEmpty() && frequency != QStringLiteral("1"));
+        const double f = at.fromInputs ? frequency.toDouble() : 1.0;
+        QCOMPARE(at.frequency, f);
+
+        std::set<long> expected;
+        for (Ladder ladder : sectionLadders(*found.section)) {
+            const auto elements = inPositionOrder(buttonLadder(*found.section, *found.button, ladder, f, at.impedance));
+            const double cutoff = cutoffFrequency(elements, at.impedance, 0.1 * f, 10 * f);
+            QVERIFY(cutoff > 0.1 * f && cutoff < 10 * f);
+            expected.insert(std::lround(responsePlotX(cutoff / f)));
+        }
+        const std::set<int> drawn = markerColumns(responsePlotImage(*found.section, *found.button, at));
+        QVERIFY(!drawn.empty());
+        for (int column : drawn) {
+            bool near = false;
+            for (long x : expected) near = near || std::abs(column - x) <= 1;
+            QVERIFY2(near, qPrintable(QStringLiteral("a marker at column %1 with no −3 dB point near").arg(column)));
+        }
+        // The T ladder (or the one ladder) is always marked.
+        const long first = *expected.begin();
+        bool marked = false;
+        for (int column : drawn) marked = marked || std::abs(column - first) <= 1;
+        QVERIFY(marked);
+    }
+
+    // Resting on a button shows its plot at the inputs' frequency and
+    // impedance, or normalised while they are not valid; the largest design
+    // well within 50 ms.
+    void buttonShowsResponse_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("impedance");
+        QTest::newRow("order 9 constant-K, 10 MHz 50 Ω") << 29 << "10"
+                                                         << "50";
+        QTest::newRow("order 5 Butterworth, 14.2 MHz 50 Ω") << 14 << "14.2"
+                                                            << "50";
+        QTest::newRow("order 4 Bessel, impedance 0.5 refused") << 10 << "10"
+                                                               << "0.5";
+    }
+    void buttonShowsResponse()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, frequency);
+        QFETCH(QString, impedance);
+        textBox(*form, frequencyBox)->setText(frequency);
+        textBox(*form, impedanceBox)->setText(impedance);
+        const FoundButton found = findSectionButton(command);
+
+        QElapsedTimer timer;
+        timer.start();
+        hover(commandButton(*form, command));
+        const qint64 took = timer.nsecsElapsed();
+        qInfo("tooltip of Command%d shown in %.2f ms", command, double(took) / 1e6);
+#ifndef __SANITIZE_ADDRESS__  // several times slower there, and no measure of the program
+        QVERIFY(took < 50'000'000);
+#endif
+
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QImage shown = tooltipPlot(QToolTip::text());
+        QVERIFY(!shown.isNull());
+        const QImage expected = responsePlotImage(*found.section,
+                                                  *found.button,
+                                                  responseInputs(frequency.toStdString(), impedance.toStdString()));
+        QCOMPARE(shown, expected);
+        // The tooltip window lays the image out at its size.
+        QWidget* tip = tooltipWindow();
+        QVERIFY(tip);
+        QVERIFY(tip->width() >= responsePlotWidth && tip->height() >= responsePlotHeight);
+    }
+
+    // The plot follows the inputs: another frequency is another plot.
+    void plotFollowsInputs()
+    {
+        const FoundButton found = findSectionButton(14);
+        const QImage at10 = responsePlotImage(*found.section, *found.button, responseInputs("10", "50"));
+        const QImage at20 = responsePlotImage(*found.section, *found.button, responseInputs("20", "50"));
+        const QImage normalised = responsePlotImage(*found.section, *found.button, responseInputs("", ""));
+        QVERIFY(at10 != at20);
+        QVERIFY(at10 != normalised);
+        // The same curves: only the texts differ, never the markers.
+        QCOMPARE(markerColumns(at10), markerColumns(at20));
+        QCOMPARE(markerColumns(at10), markerColumns(normalised));
+    }
+
+    // A result box's tooltip and accessible description follow its text:
+    // written by a Click, typed, emptied, or not a positive number.
+    void resultBoxShowsStandardValues()
+    {
+        setInputs("10", "50");
+        QLineEdit* capacitor = textBox(*form, 15);  // order 5, T ladder, pF
+        QLineEdit* inductor = textBox(*form, 20);   // order 5, T ladder, μH
+
+        hover(capacitor);
+        QVERIFY(!QToolTip::isVisible());
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(capacitor);
+        QVERIFY(access);
+        QCOMPARE(access->text(QAccessible::Description), QString());
+
+        QTest::mouseClick(commandButton(*form, 14), Qt::LeftButton);  // order 5 Butterworth
+        QVERIFY(!capacitor->text().isEmpty());
+        for (auto [box, kind] :
+             {std::pair{capacitor, ElementKind::Capacitor}, std::pair{inductor, ElementKind::Inductor}}) {
+            const QString expected = qstr(standardPartsText(box->text().toStdString(), kind));
+            QVERIFY(expected.contains(QStringLiteral("\nE12: ")) && expected.contains(QStringLiteral("\nE24: ")));
+            QVERIFY(
+                expected.startsWith(box->text().startsWith(u'.') ? QStringLiteral("0") + box->text() : box->text()));
+            // A screen reader reads it without any hover, once the box shows it.
+            QTRY_COMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), expected);
+            hover(box);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), expected);
+            hideTooltip();
+        }
+        QVERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+        QVERIFY(capacitor->toolTip().contains(QStringLiteral(" pF\nE12: ")));
+        QVERIFY(inductor->toolTip().contains(QStringLiteral(" μH\nE12: ")));
+
+        // Typed over: the tooltip reads the new value.
+        capacitor->setFocus();
+        capacitor->selectAll();
+        QTest::keyClicks(capacitor, QStringLiteral("1769.3"));
+        QTRY_COMPARE(access->text(QAccessible::Description),
+                     QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
+        hover(capacitor);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
+        QCOMPARE(access->text(QAccessible::Description), QToolTip::text());
+        hideTooltip();
+
+        // Not a positive number, or empty: no tooltip and no description.
+        for (const QString& text : {QStringLiteral("abc"), QStringLiteral("0"), QString()}) {
+            capacitor->setText(QStringLiteral("47"));
+            QTRY_VERIFY(!access->text(QAccessible::Description).isEmpty());
+            capacitor->setText(text);
+            QTRY_COMPARE(access->text(QAccessible::Description), QString());
+            hover(capacitor);
+            QVERIFY2(!QToolTip::isVisible(), qPrintable(text));
+        }
+    }
+};
+
+QTEST_MAIN(TooltipTest)
+#include "tst_tooltips.moc"
