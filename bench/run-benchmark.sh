@@ -24,8 +24,8 @@ if ! [[ "$rounds" =~ ^[0-9]+$ ]] || [ "$rounds" -lt 20 ]; then
 fi
 
 scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic xvfb libx11-dev libxdamage-dev
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTESMAR_BENCH=ON >/dev/null
-cmake --build build-bench -j2 --target tesmar tesmar_reference tesmar_skeleton first_frame bench_click
+cmake --preset bench >/dev/null
+cmake --build --preset bench
 
 work=$(mktemp -d)
 results=$work/results

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running need, when any of
-# them is missing; with --tests, those that the tests need too; with other
-# arguments, those packages instead. Run as root.
+# them is missing; with --package, those that building the Debian package
+# needs too; with --tests, those that the tests need too (the package's among
+# them); with other arguments, those packages instead. Run as root.
 set -euo pipefail
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
-test_packages=(xvfb xauth xdotool xclip desktop-file-utils appstream librsvg2-bin x11-utils dpkg-dev file
-    clang libclang-rt-14-dev llvm locales python3 qt6ct lintian weston qt6-wayland)
+# dpkg-shlibdeps (in dpkg-dev) and file work out the package's dependencies.
+package_packages=(dpkg-dev file)
+test_packages=(xvfb xauth xdotool xclip desktop-file-utils appstream librsvg2-bin x11-utils
+    clang libclang-rt-14-dev llvm clang-format locales python3 qt6ct lintian weston qt6-wayland)
 packages=("${build_packages[@]}")
-if [ "${1:-}" = --tests ]; then
-    packages+=("${test_packages[@]}")
+if [ "${1:-}" = --package ]; then
+    packages+=("${package_packages[@]}")
+elif [ "${1:-}" = --tests ]; then
+    packages+=("${package_packages[@]}" "${test_packages[@]}")
 elif [ $# -gt 0 ]; then
     packages=("$@")
 fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program (the release preset, in build-release/) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build
-exec build/tesmar
+cmake --preset release
+cmake --build --preset release
+exec build-release/tesmar

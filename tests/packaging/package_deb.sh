@@ -4,6 +4,10 @@
 # against the unpacked program.
 # Usage: package_deb.sh path/to/cpack path/to/build-dir
 set -euo pipefail
+# The package's texts hold Japanese (the manual page, the menu entry): man,
+# lintian and the validators read them in a UTF-8 locale, whatever locale the
+# machine has or lacks. Every Debian system has C.UTF-8 (libc-bin).
+export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 cpack=$1
 build=$2
