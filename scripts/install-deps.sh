@@ -4,7 +4,7 @@
 # needs too; with --tests, those that the tests need too (the package's among
 # them); with other arguments, those packages instead. Run as root.
 set -euo pipefail
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-horai-umefont)
 # dpkg-shlibdeps (in dpkg-dev) and file work out the package's dependencies.
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xdotool xclip desktop-file-utils appstream librsvg2-bin x11-utils
