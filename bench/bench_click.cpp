@@ -1,14 +1,17 @@
 // One click of the ninth-order Bessel button Command31, the largest design
-// (18 boxes): from the mouse press to every box written and repainted.
+// (18 boxes): from the mouse press to every box written and repainted. And
+// its tooltip: from Qt's asking for it to the response plot shown.
 #include "sections/sections.h"
 #include "window/control_builder.h"
 #include "window/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -131,6 +134,20 @@ private slots:
               at(0.9),
               at(1.0),
               nanoseconds.size());
+    }
+
+    // The plot is drawn anew each time Qt asks, at the inputs of the moment.
+    void tooltipCommand31()
+    {
+        frequency->setText(QStringLiteral("10"));
+        const QPoint at = button->rect().center();
+        QBENCHMARK
+        {
+            QHelpEvent ask(QEvent::ToolTip, at, button->mapToGlobal(at));
+            QApplication::sendEvent(button, &ask);
+            QVERIFY(QToolTip::isVisible());
+            QToolTip::hideText();
+        }
     }
 };
 

@@ -116,10 +116,18 @@ echo "$click_output" | sed -n 's/.*single clicks: /  single clicks of the last r
 [ -n "$click_ms" ] || { echo "$click_output"; exit 1; }
 
 echo
+echo "Tooltip of Command31, from Qt's asking to the plot shown, QBENCHMARK, median of 21 runs:"
+tip_output=$("$bin/bench/bench_click" -median 21 tooltipCommand31 2>&1) || { echo "$tip_output"; exit 1; }
+tip_ms=$(echo "$tip_output" | awk '/msecs per iteration/ { for (i = 1; i < NF; i++) if ($(i + 1) == "msecs") print $i }' | tail -n 1)
+echo "  $tip_ms ms per tooltip"
+[ -n "$tip_ms" ] || { echo "$tip_output"; exit 1; }
+
+echo
 met=0
 verdict() { if awk -v v="$2" -v g="$3" 'BEGIN { exit !(v '"$4"' g) }'; then echo "  met:    $1 $2 (goal $4 $3)"; else echo "  MISSED: $1 $2 (goal $4 $3)"; met=3; fi; }
 echo "Goals:"
 verdict "first-full-frame ratio" "$startup_ratio" 1.40 "<="
 verdict "peak-memory ratio" "$memory_ratio" 1.10 "<="
 verdict "click-to-repaint median (ms)" "$click_ms" 2 "<"
+verdict "tooltip median (ms)" "$tip_ms" 50 "<"
 exit $met
