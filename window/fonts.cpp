@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace tesmar {
 namespace {
 
@@ -25,6 +27,20 @@ QStringList substituteFamilies()
             QStringLiteral("IPAGothic")};
 }
 
+// Under a Japanese locale fontconfig lists these faces by their Japanese
+// names, and Qt's font list with them.
+QString japaneseName(const QString& family)
+{
+    static constexpr std::pair<const char*, const char*> names[] = {
+        {"Ume P Gothic", "梅Pゴシック"},
+        {"IPAPGothic", "IPA Pゴシック"},
+        {"IPAGothic", "IPAゴシック"},
+    };
+    for (const auto& [english, japanese] : names)
+        if (family == QLatin1String(english)) return QString::fromUtf8(japanese);
+    return {};
+}
+
 void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QString::fromUtf8(writtenFontFamily), substituteFamilies());
@@ -41,7 +57,8 @@ const QString& controlFontFamily()
         // The substitutes are the fonts' own names: no alias to ask fontconfig for.
         const QStringList installed = QFontDatabase::families();
         for (const QString& substitute : substituteFamilies())
-            if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
+            for (const QString& name : {substitute, japaneseName(substitute)})
+                if (!name.isEmpty() && installed.contains(name, Qt::CaseInsensitive)) return name;
         return written;
     }();
     return family;

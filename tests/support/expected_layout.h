@@ -303,13 +303,18 @@ inline QString fontFamily()
 {
     const QString written = QStringLiteral("ＭＳ Ｐゴシック");
     if (QFontDatabase::hasFamily(written)) return written;
+    // Each under its own name and, where fontconfig lists it so under a
+    // Japanese locale, its Japanese one.
     const QStringList inPlaceOfIt = {
         QStringLiteral("Ume P Gothic"),
+        QStringLiteral("梅Pゴシック"),
         QStringLiteral("IPAPGothic"),
+        QStringLiteral("IPA Pゴシック"),
         QStringLiteral("IPAexGothic"),
         QStringLiteral("VL PGothic"),
         QStringLiteral("Noto Sans CJK JP"),
         QStringLiteral("IPAGothic"),
+        QStringLiteral("IPAゴシック"),
     };
     const QStringList installed = QFontDatabase::families();
     for (const QString& face : inPlaceOfIt)
