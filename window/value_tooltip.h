@@ -1,6 +1,6 @@
 // A result box's tooltip: its value with the unit and the nearest E12 and
-// E24 values. Its accessible description is the tooltip, so it reads the
-// same.
+// E24 values, led by the box's whole text where no font size shows it
+// whole. Its accessible description is the tooltip, so it reads the same.
 #pragma once
 
 #include "core/design_types.h"
