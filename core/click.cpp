@@ -9,6 +9,11 @@
 
 namespace tesmar {
 
+bool inputsAccepted(double passFrequency, double impedance)
+{
+    return passFrequency > 1 && impedance > 1 && std::isfinite(passFrequency) && std::isfinite(impedance);
+}
+
 void runSectionDesign(const SectionDesign& design, FormPort& form)
 {
     const double passFrequency = parseLeadingNumber(form.boxText(frequencyBox));
@@ -16,7 +21,7 @@ void runSectionDesign(const SectionDesign& design, FormPort& form)
 
     // A number too large for a double, or a value that leaves the double
     // range, is refused like any other out-of-range input.
-    bool valid = passFrequency > 1 && impedance > 1 && std::isfinite(passFrequency) && std::isfinite(impedance);
+    bool valid = inputsAccepted(passFrequency, impedance);
     std::vector<double> values;
     if (valid) {
         values.reserve(design.rows.size());

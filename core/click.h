@@ -24,6 +24,10 @@ public:
 inline constexpr int frequencyBox = 1;  // Text1, MHz
 inline constexpr int impedanceBox = 2;  // Text2, Ω
 
+// The check of the two inputs: both greater than 1, and numbers a double
+// holds.
+bool inputsAccepted(double passFrequency, double impedance);
+
 // Reads Text1 and Text2; if both exceed 1, computes every row and only then
 // writes the rows' boxes in order; otherwise shows the design's two warnings,
 // frequency first, and writes nothing.

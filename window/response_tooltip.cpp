@@ -117,7 +117,7 @@ ResponseInputs responseInputs(std::string_view frequencyText, std::string_view i
     const double impedance = parseLeadingNumber(impedanceText);
     // The Click's own test; then element values neither 0 nor infinite
     // over the tables' span of k (0.1 to 11), or the cascade has no answer.
-    if (!(frequency > 1 && impedance > 1 && std::isfinite(frequency) && std::isfinite(impedance))) return {};
+    if (!inputsAccepted(frequency, impedance)) return {};
     if (!std::isfinite(frequency * responseHighest * 10)) return {};  // ω at the right edge
     for (double k : {0.01, 100.0}) {
         const double probe = computeElement({0, ElementKind::Capacitor, k}, frequency, impedance) *

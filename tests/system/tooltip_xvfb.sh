@@ -44,6 +44,20 @@ save_picture() {
     [ -z "$pictures" ] || "$window_image" grab "${tip%% *}" "$pictures/$1"
 }
 
+# Rests the pointer at X Y as a person would: a popup whose size passes
+# SIZE_TEST must appear (saved as PICTURE), and go once the pointer leaves.
+# Usage: hover_shows WHAT X Y SIZE_TEST PICTURE
+hover_shows() {
+    tip=""
+    xdotool mousemove --window "$window" "$2" "$3"
+    retry 10 popup_where "$4" || true
+    check "$1" "$([ -n "$tip" ] && echo shown || echo missing)" "shown"
+    [ -z "$tip" ] || { echo "   window, width, height: $tip"; save_picture "$5"; }
+    pointer_away
+    retry 10 none_shown || true
+    check "popups once the pointer has left" "$(popups | wc -l)" "0"
+}
+
 retry 30 type_into 76 60 10 || echo "Text1 never took the typed text"    # Text1
 retry 30 type_into 192 60 50 || echo "Text2 never took the typed text"   # Text2
 pointer_away
@@ -51,14 +65,7 @@ retry 10 none_shown || true
 check "popups before any hover" "$(popups | wc -l)" "0"
 
 # Command30, order 9 バターワース: the plot, 320 × 200 px and a frame.
-tip=""
-xdotool mousemove --window "$window" 200 712
-retry 10 popup_where '[ "$w" -ge 320 ] && [ "$h" -ge 200 ]' || true
-check "response tooltip on Command30" "$([ -n "$tip" ] && echo shown || echo missing)" "shown"
-[ -z "$tip" ] || { echo "   window, width, height: $tip"; save_picture tooltip-response.png; }
-pointer_away
-retry 10 none_shown || true
-check "popups once the pointer has left" "$(popups | wc -l)" "0"
+hover_shows "response tooltip on Command30" 200 712 '[ "$w" -ge 320 ] && [ "$h" -ge 200 ]' tooltip-response.png
 
 # Its values in the boxes, then Text53 (order 9, the first capacitor).
 click_at 200 712
@@ -68,14 +75,8 @@ value=$(read_box 148 417)
 check "Text53 holds a value" "$([ -n "$value" ] && echo yes || echo no)" "yes"
 pointer_away
 retry 10 none_shown || true
-tip=""
-xdotool mousemove --window "$window" 148 417
 # Three lines of text: taller than one line, smaller than the plot.
-retry 10 popup_where '[ "$h" -ge 30 ] && [ "$h" -lt 200 ] && [ "$w" -lt 320 ]' || true
-check "values tooltip on Text53 ($value pF)" "$([ -n "$tip" ] && echo shown || echo missing)" "shown"
-[ -z "$tip" ] || { echo "   window, width, height: $tip"; save_picture tooltip-values.png; }
-pointer_away
-retry 10 none_shown || true
-check "popups once the pointer has left" "$(popups | wc -l)" "0"
+hover_shows "values tooltip on Text53 ($value pF)" 148 417 \
+    '[ "$h" -ge 30 ] && [ "$h" -lt 200 ] && [ "$w" -lt 320 ]' tooltip-values.png
 
 summary

@@ -29,12 +29,7 @@ namespace {
 constexpr int smallestSize = 8;
 
 // Each box's own font size, as the window is designed.
-int ownPixelSize(const QString& name)
-{
-    for (const expected::Control& control : expected::controls)
-        if (name == QLatin1String(control.name)) return control.font.pixels;
-    return 0;
-}
+int ownPixelSize(const QString& name) { return expected::control(name)->font.pixels; }
 
 int lineRoom(const QLineEdit& box)
 {
