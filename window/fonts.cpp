@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-
 namespace tesmar {
 namespace {
 
@@ -14,31 +12,30 @@ namespace {
 // maps it to an installed Japanese proportional gothic.
 constexpr const char* writtenFontFamily = "ＭＳ Ｐゴシック";
 
-// Japanese proportional gothics that may be installed, best first. Ume P
-// Gothic has the written face's widths (digits half an em, a narrow point),
-// which the layout's boxes and labels were sized for.
+// A Japanese proportional gothic that may be installed: its own name and,
+// where fontconfig lists it so under a Japanese locale (and Qt's font list
+// with it), its Japanese one.
+struct Substitute {
+    const char* name;
+    const char* japaneseName = nullptr;
+};
+
+// Best first. Ume P Gothic has the written face's widths (digits half an
+// em, a narrow point), which the layout's boxes and labels were sized for.
+constexpr Substitute substitutes[] = {
+    {"Ume P Gothic", "梅Pゴシック"},
+    {"IPAPGothic", "IPA Pゴシック"},
+    {"IPAexGothic"},
+    {"VL PGothic"},
+    {"Noto Sans CJK JP"},
+    {"IPAGothic", "IPAゴシック"},
+};
+
 QStringList substituteFamilies()
 {
-    return {QStringLiteral("Ume P Gothic"),
-            QStringLiteral("IPAPGothic"),
-            QStringLiteral("IPAexGothic"),
-            QStringLiteral("VL PGothic"),
-            QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("IPAGothic")};
-}
-
-// Under a Japanese locale fontconfig lists these faces by their Japanese
-// names, and Qt's font list with them.
-QString japaneseName(const QString& family)
-{
-    static constexpr std::pair<const char*, const char*> names[] = {
-        {"Ume P Gothic", "梅Pゴシック"},
-        {"IPAPGothic", "IPA Pゴシック"},
-        {"IPAGothic", "IPAゴシック"},
-    };
-    for (const auto& [english, japanese] : names)
-        if (family == QLatin1String(english)) return QString::fromUtf8(japanese);
-    return {};
+    QStringList families;
+    for (const Substitute& substitute : substitutes) families << QString::fromLatin1(substitute.name);
+    return families;
 }
 
 void installFontSubstitutes()
@@ -56,9 +53,10 @@ const QString& controlFontFamily()
         if (QFontDatabase::hasFamily(written)) return written;  // also under a localised name
         // The substitutes are the fonts' own names: no alias to ask fontconfig for.
         const QStringList installed = QFontDatabase::families();
-        for (const QString& substitute : substituteFamilies())
-            for (const QString& name : {substitute, japaneseName(substitute)})
-                if (!name.isEmpty() && installed.contains(name, Qt::CaseInsensitive)) return name;
+        for (const Substitute& substitute : substitutes)
+            for (const char* name : {substitute.name, substitute.japaneseName})
+                if (name && installed.contains(QString::fromUtf8(name), Qt::CaseInsensitive))
+                    return QString::fromUtf8(name);
         return written;
     }();
     return family;
