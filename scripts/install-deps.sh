@@ -8,7 +8,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev fonts-horai-umefont)
 # dpkg-shlibdeps (in dpkg-dev) and file work out the package's dependencies.
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xdotool xclip desktop-file-utils appstream librsvg2-bin x11-utils
-    clang libclang-rt-14-dev llvm clang-format locales python3 qt6ct lintian weston qt6-wayland)
+    clang libclang-rt-dev llvm clang-format locales python3 qt6ct lintian weston qt6-wayland)
 packages=("${build_packages[@]}")
 if [ "${1:-}" = --package ]; then
     packages+=("${package_packages[@]}")

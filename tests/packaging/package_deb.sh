@@ -53,8 +53,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] && pass "Architecture: $(field Architecture)" || fail "Architecture: '$(field Architecture)'"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" || fail "Maintainer: '$(field Maintainer)'"
 depends=$(field Depends)
-# The font is named by hand; the Qt libraries only by dpkg-shlibdeps.
-for dep in "fonts-horai-umefont | fonts-ipafont-gothic" libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+# The font is named by hand; the Qt libraries only by dpkg-shlibdeps, under
+# the names of the packages that hold them here (Debian 13's 64-bit time
+# transition renamed libqt6core6 to libqt6core6t64).
+library_package() { dpkg-query -S "*/$1" | sed -n '1s/:.*//p'; }
+qt_packages=()
+for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6; do
+    qt_packages+=("$(library_package "$library")")
+    [ -n "${qt_packages[-1]}" ] || fail "no installed package holds $library"
+done
+for dep in "fonts-horai-umefont | fonts-ipafont-gothic" "${qt_packages[@]}" libc6 libstdc++6; do
     if [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]]; then pass "Depends on $dep"; else fail "Depends: '$depends' lacks $dep"; fi
 done
 recommends=$(field Recommends)
@@ -76,7 +84,7 @@ else
     fail "desktop-file-validate: $out"
 fi
 # validate-tree also checks that the metainfo's launchable names an installed .desktop file.
-if out=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1); then pass "appstreamcli validate-tree"; else fail "appstreamcli validate-tree: $out"; fi
+if out=$("$here/appstream_validate.sh" validate-tree "$root" 2>&1); then pass "appstreamcli validate-tree"; else fail "appstreamcli validate-tree: $out"; fi
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app.desktop")
 [ -n "$exec_name" ] && [ -x "$root/usr/bin/$exec_name" ] && pass "Exec=$exec_name is usr/bin/$exec_name" || fail "Exec='$exec_name' is no program in usr/bin"
 icon_name=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$app.desktop")
@@ -91,6 +99,16 @@ if page=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/tesmar.1.gz" 2
 else
     fail "man tesmar: $page"
 fi
+# How to quit reads as a sentence with or without a UTF-8 locale, which
+# the Japanese label needs.
+for locale in C.UTF-8 C; do
+    page=$(LC_ALL=$locale MANWIDTH=80 man -l "$root/usr/share/man/man1/tesmar.1.gz" 2>&1 | tr -s ' \n' '  ')
+    if [[ "$page" == *'The quit button, labelled '*'("end"), closes the program; so does closing the window.'* ]]; then
+        pass "man tesmar under LC_ALL=$locale: how to quit"
+    else
+        fail "man tesmar under LC_ALL=$locale: no sentence on how to quit: $page"
+    fi
+done
 # A run path would let the program pick up libraries from the build tree.
 if readelf -d "$root/usr/bin/tesmar" | grep -qE '\((RPATH|RUNPATH)\)'; then fail "usr/bin/tesmar has a run path"; else pass "no run path"; fi
 

@@ -13,23 +13,32 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace tesmar;
 
 namespace {
 
-// Colours in the order of QPalette::ColorRole, NoRole left out, as qt6ct
-// writes them: WindowText, Button, Light, Midlight, Dark, Mid, Text,
-// BrightText, ButtonText, Base, Window, Shadow, Highlight, HighlightedText,
-// Link, LinkVisited, AlternateBase, ToolTipBase, ToolTipText, PlaceholderText.
-// The caller checks that there is one colour for each role.
+// The roles a desktop scheme sets, in the order qt6ct writes them (that of
+// QPalette::ColorRole, NoRole left out). Qt 6.6 added Accent after them: a
+// scheme that does not set it gets Highlight there, as Qt derives it.
+constexpr QPalette::ColorRole schemeRoles[] = {QPalette::WindowText,    QPalette::Button,
+                                               QPalette::Light,         QPalette::Midlight,
+                                               QPalette::Dark,          QPalette::Mid,
+                                               QPalette::Text,          QPalette::BrightText,
+                                               QPalette::ButtonText,    QPalette::Base,
+                                               QPalette::Window,        QPalette::Shadow,
+                                               QPalette::Highlight,     QPalette::HighlightedText,
+                                               QPalette::Link,          QPalette::LinkVisited,
+                                               QPalette::AlternateBase, QPalette::ToolTipBase,
+                                               QPalette::ToolTipText,   QPalette::PlaceholderText};
+
+// One colour for each of schemeRoles; the caller checks the count.
 QPalette paletteOf(const QStringList& list)
 {
     QPalette palette;
-    int i = 0;
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        if (role != QPalette::NoRole) palette.setColor(QPalette::ColorRole(role), QColor(list[i++]));
+    for (size_t i = 0; i < std::size(schemeRoles); ++i) palette.setColor(schemeRoles[i], QColor(list[qsizetype(i)]));
     return palette;
 }
 
@@ -67,9 +76,8 @@ private slots:
         QTest::addColumn<bool>("boxesAndButtons");
         // Qt's own palette, as the application starts with it.
         QStringList standard;
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            if (role != QPalette::NoRole)
-                standard << QApplication::palette().color(QPalette::ColorRole(role)).name(QColor::HexArgb);
+        for (const QPalette::ColorRole role : schemeRoles)
+            standard << QApplication::palette().color(role).name(QColor::HexArgb);
         QTest::newRow("Qt default") << standard.join(QLatin1Char(' ')) << true;
         // Read from a running program under each desktop's own settings:
         // qt6ct with its darker.conf, the GTK3 platform theme with
@@ -98,7 +106,7 @@ private slots:
         QFETCH(bool, boxesAndButtons);
         const QPalette before = QApplication::palette();
         const QStringList list = colours.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QCOMPARE(list.size(), qsizetype(QPalette::NColorRoles - 1));
+        QCOMPARE(list.size(), qsizetype(std::size(schemeRoles)));
         const QPalette palette = paletteOf(list);
         QApplication::setPalette(palette);
         auto form = std::make_unique<Form1>();

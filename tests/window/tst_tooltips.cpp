@@ -2,6 +2,7 @@
 // box's nearest standard values, as Qt asks for them on hover.
 #include "core/e_series.h"
 #include "core/ladder_response.h"
+#include "eventually.h"
 #include "form_fixture.h"
 #include "sections/button_ladder.h"
 #include "sections/sections.h"
@@ -75,7 +76,7 @@ class TooltipTest : public QObject {
     void hideTooltip()
     {
         QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
+        TRY_VERIFY(!QToolTip::isVisible());
     }
 
 private slots:
@@ -216,7 +217,7 @@ private slots:
 
         hover(commandButton(*form, command));
 
-        QTRY_VERIFY(QToolTip::isVisible());
+        TRY_VERIFY(QToolTip::isVisible());
         const QImage shown = tooltipPlot(QToolTip::text());
         QVERIFY(!shown.isNull());
         const QImage expected = responsePlotImage(*found.section,
@@ -266,9 +267,9 @@ private slots:
             QVERIFY(
                 expected.startsWith(box->text().startsWith(u'.') ? QStringLiteral("0") + box->text() : box->text()));
             // A screen reader reads it without any hover, once the box shows it.
-            QTRY_COMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), expected);
+            TRY_COMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), expected);
             hover(box);
-            QTRY_VERIFY(QToolTip::isVisible());
+            TRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), expected);
             hideTooltip();
         }
@@ -280,10 +281,10 @@ private slots:
         capacitor->setFocus();
         capacitor->selectAll();
         QTest::keyClicks(capacitor, QStringLiteral("1769.3"));
-        QTRY_COMPARE(access->text(QAccessible::Description),
-                     QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
+        TRY_COMPARE(access->text(QAccessible::Description),
+                    QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
         hover(capacitor);
-        QTRY_VERIFY(QToolTip::isVisible());
+        TRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
         QCOMPARE(access->text(QAccessible::Description), QToolTip::text());
         hideTooltip();
@@ -291,9 +292,9 @@ private slots:
         // Not a positive number, or empty: no tooltip and no description.
         for (const QString& text : {QStringLiteral("abc"), QStringLiteral("0"), QString()}) {
             capacitor->setText(QStringLiteral("47"));
-            QTRY_VERIFY(!access->text(QAccessible::Description).isEmpty());
+            TRY_VERIFY(!access->text(QAccessible::Description).isEmpty());
             capacitor->setText(text);
-            QTRY_COMPARE(access->text(QAccessible::Description), QString());
+            TRY_COMPARE(access->text(QAccessible::Description), QString());
             hover(capacitor);
             QVERIFY2(!QToolTip::isVisible(), qPrintable(text));
         }
