@@ -50,7 +50,8 @@ start_client() {
     # Under the sanitizers: Mesa's driver, which Qt's EGL set-up loads, has no
     # frame pointers; only the full unwinder reaches the EGL frames that the
     # leak suppressions name.
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
+    # In a UTF-8 locale, as on a desktop: Qt 6.8 warns on stderr in the C locale.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 LC_ALL=C.UTF-8 \
         WAYLAND_DISPLAY=$1 QT_QPA_PLATFORM=wayland "$binary" 2> "$work/$1.err" &
     client=$!
     pids+=($client)
@@ -119,9 +120,12 @@ else
     # おわり, and the space bar presses it.
     # Typed once weston has given the program the keyboard: the last
     # keyboard enter or leave it sent the program is an enter.
-    me=$(sed -n 's/.*client \(0x[0-9a-f]*\) rq xdg_toplevel@[0-9]*\.set_title("Form1").*/\1/p' "$work/onx11.log" | head -n 1)
+    # Weston 14 writes "client 0x… (PID n) rq …" where weston 10 wrote "client 0x… rq …".
+    me=$(sed -n 's/.*client \(0x[0-9a-f]*\)\( (PID [0-9]*)\)\? rq xdg_toplevel@[0-9]*\.set_title("Form1").*/\1/p' \
+        "$work/onx11.log" | head -n 1)
+    ours="client $me( \(PID [0-9]+\))?"
     keyboard_is_ours() {
-        grep -E "client $me ev wl_keyboard@[0-9]+\.(enter|leave)" "$work/onx11.log" | tail -n 1 | grep -q '\.enter('
+        grep -E "$ours ev wl_keyboard@[0-9]+\.(enter|leave)" "$work/onx11.log" | tail -n 1 | grep -q '\.enter('
     }
     retry 10 keyboard_is_ours || fail "weston never gave the program the keyboard"
     sleep 0.3
@@ -133,7 +137,7 @@ else
     if kill -0 "$client" 2>/dev/null; then
         fail "still running after おわり"
         window_gone && echo "(its window had left weston's output)" || echo "(its window was still on weston's output)"
-        grep -E "client $me ev wl_keyboard@[0-9]+\.(enter|leave|key)" "$work/onx11.log" | tail -n 12
+        grep -E "$ours ev wl_keyboard@[0-9]+\.(enter|leave|key)" "$work/onx11.log" | tail -n 12
     else
         status=0
         wait "$client" || status=$?
