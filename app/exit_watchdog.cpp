@@ -7,8 +7,9 @@ namespace tesmar {
 
 ExitWatchdog::ExitWatchdog(std::chrono::milliseconds grace) : grace_(grace) {}
 
-int ExitWatchdog::arm(int status)
+int ExitWatchdog::arm(std::string_view platform, int status)
 {
+    if (!platform.starts_with("wayland")) return status;
     if (thread_.joinable()) return status;  // already counting down
     thread_ = std::thread([this, status] {
         std::unique_lock lock(mutex_);

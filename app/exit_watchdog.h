@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 namespace tesmar {
@@ -14,8 +15,8 @@ namespace tesmar {
 // the window is gone but the process never ends. Declared before the
 // application object, the watchdog outlives its destruction; once armed, if
 // the rest of main and that take longer than the grace period, the process
-// ends there with the event loop's status. main arms it on the Wayland
-// platform only; it can go once the Qt in Debian no longer deadlocks there.
+// ends there with the event loop's status. It arms itself on the Wayland
+// platforms only; it can go once the Qt in Debian no longer deadlocks there.
 class ExitWatchdog {
 public:
     explicit ExitWatchdog(std::chrono::milliseconds grace = std::chrono::seconds(3));
@@ -23,10 +24,12 @@ public:
     ExitWatchdog(const ExitWatchdog&) = delete;
     ExitWatchdog& operator=(const ExitWatchdog&) = delete;
 
-    // Starts the countdown and hands the status through: `status = watchdog.arm(app.exec());`
-    // A second call hands its status through and changes nothing: the first
-    // countdown and its status stand.
-    int arm(int status);
+    // Starts the countdown where tearing the toolkit down can hang, on Qt's
+    // Wayland platforms ("wayland", "wayland-egl", …), and hands the status
+    // through: `status = watchdog.arm(platformName, app.exec());`. On any
+    // other platform it changes nothing. A second call hands its status
+    // through and changes nothing: the first countdown and its status stand.
+    int arm(std::string_view platform, int status);
 
 private:
     std::chrono::milliseconds grace_;

@@ -16,11 +16,11 @@ int main(int argc, char* argv[])
     tesmar::Form1Window window;
     window.show();
     const int status = app.exec();
-    // The watchdog is armed where tearing the toolkit down can hang: Qt 6.4's
-    // Wayland platform (6.4.2 in Debian 12) now and then deadlocks in
+    // The watchdog arms itself where tearing the toolkit down can hang: Qt
+    // 6.4's Wayland platform (6.4.2 in Debian 12) now and then deadlocks in
     // QWaylandDisplay's destructor. It can go once the Qt in Debian no longer
     // does.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) watchdog.arm(status);
+    watchdog.arm(QGuiApplication::platformName().toStdString(), status);
     // Off the screen now, whatever tearing the toolkit down takes: where it
     // hangs, the request that destroys the window would otherwise wait,
     // unsent, until the watchdog ends the process, and the window would stay

@@ -24,7 +24,10 @@ constexpr std::string_view defaultPattern(ElementKind kind)
     return kind == ElementKind::Capacitor ? capacitancePattern : inductancePattern;
 }
 
-// The recipe for one result box: box number n means TextN.
+// The recipe for one result box: box number n means TextN. k is 1/g, with g
+// the element's value in the normalised low-pass prototype: turning the
+// prototype into a high-pass ladder replaces each g by 1/g. Across the
+// tables k runs from 0.44 to 16.9.
 struct DesignRow {
     int box;
     ElementKind kind;

@@ -6,8 +6,10 @@
 #include "qt_text.h"
 #include "readable_colour.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -59,6 +61,28 @@ void condenseToFit(QWidget* widget, const QString& caption, int width)
     widget->setFont(font);
 }
 
+// Return and Enter press a focused button, as Space does. QPushButton acts
+// on them only as an auto-default or default button, which some styles draw
+// with a wider frame; so the buttons stay neither, and this filter on each
+// button presses it instead. It is on the buttons alone: Enter in a text box
+// still presses nothing.
+class EnterPressesButton : public QObject {
+public:
+    explicit EnterPressesButton(QAbstractButton* button) : QObject(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        // One press per press: a held key repeats nothing, as with Space.
+        if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
 }  // namespace
 
 QRect pixelRect(const Rect& twips)
@@ -107,6 +131,7 @@ QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
     button->setText(qstr(entry.caption));
     button->setAutoDefault(false);
     button->setDefault(false);
+    new EnterPressesButton(button);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -20,23 +21,30 @@ private slots:
 
 void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns_data()
 {
-    QTest::addColumn<int>("arms");        // how often arm() is called: 3, then 4
-    QTest::addColumn<int>("teardownMs");  // how long the destructors take
+    QTest::addColumn<QByteArray>("platform");  // the Qt platform arm() is told
+    QTest::addColumn<int>("arms");             // how often arm() is called: 3, then 4
+    QTest::addColumn<int>("teardownMs");       // how long the destructors take
     QTest::addColumn<int>("expectedStatus");
 
     // The event loop hands the watchdog status 3; a child whose teardown
     // finishes goes on to end with status 9.
-    QTest::newRow("prompt teardown finishes") << 1 << 20 << 9;
-    QTest::newRow("hung teardown is cut at the grace period") << 1 << 60'000 << 3;
-    // Never armed (any platform but Wayland), it waits for nothing.
-    QTest::newRow("never armed, teardown finishes") << 0 << 20 << 9;
+    QTest::newRow("prompt teardown finishes") << QByteArray("wayland") << 1 << 20 << 9;
+    QTest::newRow("hung teardown is cut at the grace period") << QByteArray("wayland") << 1 << 60'000 << 3;
+    QTest::newRow("never armed, teardown finishes") << QByteArray("wayland") << 0 << 20 << 9;
     // A second arm() neither ends the program nor changes the first countdown.
-    QTest::newRow("armed twice, prompt teardown finishes") << 2 << 20 << 9;
-    QTest::newRow("armed twice, hung teardown ends with the first status") << 2 << 60'000 << 3;
+    QTest::newRow("armed twice, prompt teardown finishes") << QByteArray("wayland") << 2 << 20 << 9;
+    QTest::newRow("armed twice, hung teardown ends with the first status") << QByteArray("wayland") << 2 << 60'000 << 3;
+    // Every Wayland platform of Qt counts; any other leaves it unarmed, so
+    // a slow teardown (a second, past the grace period) runs to its end.
+    QTest::newRow("wayland-egl, hung teardown is cut") << QByteArray("wayland-egl") << 1 << 60'000 << 3;
+    QTest::newRow("xcb, slow teardown finishes") << QByteArray("xcb") << 1 << 1000 << 9;
+    QTest::newRow("offscreen, slow teardown finishes") << QByteArray("offscreen") << 1 << 1000 << 9;
+    QTest::newRow("no platform name, slow teardown finishes") << QByteArray() << 1 << 1000 << 9;
 }
 
 void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns()
 {
+    QFETCH(QByteArray, platform);
     QFETCH(int, arms);
     QFETCH(int, teardownMs);
     QFETCH(int, expectedStatus);
@@ -48,8 +56,9 @@ void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns()
     if (child == 0) {
         {
             tesmar::ExitWatchdog watchdog(grace);
+            const std::string_view name(platform.constData(), std::size_t(platform.size()));
             for (int status = 3; status < 3 + arms; ++status)
-                if (watchdog.arm(status) != status) _exit(8);
+                if (watchdog.arm(name, status) != status) _exit(8);
             std::this_thread::sleep_for(milliseconds(teardownMs));
         }
         _exit(9);
@@ -62,6 +71,7 @@ void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns()
     QCOMPARE(WEXITSTATUS(status), expectedStatus);
     if (expectedStatus == 3)
         QVERIFY2(took >= grace && took < seconds(10), qPrintable(QString::number(took.count()) + " ms"));
+    else QVERIFY2(took >= milliseconds(teardownMs), qPrintable(QString::number(took.count()) + " ms"));
 }
 
 QTEST_APPLESS_MAIN(TestExitWatchdog)

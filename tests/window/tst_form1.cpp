@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -184,18 +185,53 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(1));
     }
 
+    // A focused button is pressed from the keyboard by Space, Return and the
+    // keypad's Enter alike: once per press, however long the key is held.
+    void keysPressAFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void keysPressAFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        type(1, "10");
+        type(2, "50");
+        button(1)->setFocus();
+        const QSignalSpy clicked(button(1), &QPushButton::clicked);
+        QTest::keyClick(button(1), Qt::Key(key), modifiers);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(box(3)->text(), QStringLiteral("318.5"));  // constant-K, 10 MHz, 50 Ω
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(button(1), &held);
+        }
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), button(1));
+    }
+
+    // In a text box, input or result, Enter and Escape press no button and
+    // change no box.
     void enterAndEscapePressNothing()
     {
         type(1, "10");
         type(2, "50");
+        const QList<QLineEdit*> boxes = form->findChildren<QLineEdit*>();
+        const TextsBefore before(boxes);
         QList<QSignalSpy*> spies;
         for (QPushButton* b : form->findChildren<QPushButton*>()) spies << new QSignalSpy(b, &QPushButton::clicked);
         for (int n : {1, 2, 3}) {
             box(n)->setFocus();
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(box(n), key);
+            QTest::keyClick(box(n), Qt::Key_Enter, Qt::KeypadModifier);
         }
         for (QSignalSpy* spy : spies) QCOMPARE(spy->count(), 0);
         qDeleteAll(spies);
+        QCOMPARE(before.changedOutside(), QStringList());
         QVERIFY(box(3)->text().isEmpty());
         QVERIFY(form->isVisible());
     }
