@@ -36,7 +36,7 @@ void runSectionDesign(const SectionDesign& design, FormPort& form)
         return;
     }
     for (std::size_t i = 0; i < values.size(); ++i)
-        form.setBoxText(design.rows[i].box, formatPattern(values[i], design.rows[i].pattern));
+        form.setBoxText(design.rows[i].box, formatPattern(values[i], design.rows[i].pattern), values[i]);
 }
 
 }  // namespace tesmar

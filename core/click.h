@@ -16,7 +16,9 @@ class FormPort {
 public:
     virtual ~FormPort() = default;
     virtual std::string boxText(int box) const = 0;
-    virtual void setBoxText(int box, std::string_view text) = 0;
+    // The text as formatPattern shows the value; the value, as computed,
+    // for a window that tells more of it than the text does.
+    virtual void setBoxText(int box, std::string_view text, double value) = 0;
     // Shows a modal warning box and returns once the user has closed it.
     virtual void showWarning(std::string_view message) = 0;
 };

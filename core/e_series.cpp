@@ -1,11 +1,10 @@
 #include "e_series.h"
 
-#include "parse.h"
-
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace tesmar {
 namespace {
@@ -18,33 +17,25 @@ constexpr std::array<int, 24> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30
 // 10^n, exact for the powers a double holds exactly.
 double powerOfTen(int n) { return std::pow(10.0, n); }
 
-// digits × 10^(exponent − 1) with one rounding.
-double scaled(int digits, int exponent)
+// x × 10^(exponent − 1) with one rounding.
+double scaled(double x, int exponent)
 {
     const int shift = exponent - 1;
-    return shift >= 0 ? digits * powerOfTen(shift) : digits / powerOfTen(-shift);
-}
-
-std::string fixed(double value, int decimals)
-{
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return error == std::errc{} ? std::string(buffer, end) : std::string();
+    return shift >= 0 ? x * powerOfTen(shift) : x / powerOfTen(-shift);
 }
 
 std::string deviationText(double percent)
 {
-    const std::string size = fixed(std::abs(percent), 1);
-    std::string text = size == "0.0" ? "±" : percent > 0 ? "+" : "-";
+    const std::string size = fixedText(std::abs(percent), 1, TrailingZeros::Keep);
+    std::string text = size == "0.0" ? "±" : percent > 0 ? "+" : "−";
     return text.append(size).append(" %");
 }
 
-// "E12: 1800 pF (+1.7 %)", appended; one growing string keeps the code small.
-void appendLine(std::string& out, std::string_view name, const SeriesValue& value, std::string_view unit)
-{
-    out.append(name).append(": ").append(seriesValueText(value)).append(" ").append(unit).append(" (");
-    out.append(deviationText(value.deviationPercent)).append(")");
-}
+// A unit of a value shown in pF or μH.
+struct Unit {
+    std::string_view name;
+    int exponentShift;  // the value in this unit is the value × 10^shift
+};
 
 }  // namespace
 
@@ -56,25 +47,21 @@ std::span<const int> seriesDigits(ESeries series)
 
 SeriesValue nearestSeriesValue(double value, ESeries series)
 {
-    // The decade: 10^(exponent − 1) ≤ value < 10^exponent, checked against
+    // The decade: 10^exponent ≤ value < 10^(exponent + 1), checked against
     // the scaled series so that log10's rounding cannot pick the wrong one.
-    int exponent = static_cast<int>(std::floor(std::log10(value))) + 1;
+    int exponent = static_cast<int>(std::floor(std::log10(value)));
     while (exponent > -400 && scaled(10, exponent) > value) --exponent;
     while (exponent < 400 && scaled(100, exponent) <= value) ++exponent;
 
-    SeriesValue best;
-    double bestDistance = INFINITY;
-    const auto consider = [&](int digits, int atExponent) {
-        const double candidate = scaled(digits, atExponent);
-        const double distance = std::abs(std::log(candidate / value));
-        // Ties go to the larger: candidates come in no order, so compare.
-        if (distance < bestDistance || (distance == bestDistance && candidate > best.value)) {
-            bestDistance = distance;
-            best = {digits, atExponent, candidate, 0};
-        }
-    };
-    for (int digits : seriesDigits(series)) consider(digits, exponent);
-    consider(10, exponent + 1);  // 1.0 of the next decade
+    // Walk up the decade's members, and 10 of the next decade after them,
+    // while the value lies on or above the border with the next one.
+    const std::span<const int> digits = seriesDigits(series);
+    const auto member = [&](std::size_t i) { return i < digits.size() ? digits[i] : 100; };
+    std::size_t i = 0;
+    while (i < digits.size() && value >= scaled(std::sqrt(double(member(i) * member(i + 1))), exponent)) ++i;
+
+    SeriesValue best = i < digits.size() ? SeriesValue{digits[i], exponent, scaled(digits[i], exponent), 0}
+                                         : SeriesValue{10, exponent + 1, scaled(10, exponent + 1), 0};
     best.deviationPercent = (best.value / value - 1) * 100;
     return best;
 }
@@ -84,46 +71,35 @@ std::string seriesValueText(const SeriesValue& value)
     // value.value is the double nearest digits × 10^shift: written with as
     // many decimals as the shift asks for, it shows those digits exactly.
     const int shift = value.exponent - 1;
-    char buffer[64];
-    std::to_chars_result written{};
-    if (shift > 15 || shift < -17)  // far from everyday magnitudes: 1.8e+20
-        written = std::to_chars(buffer,
-                                buffer + sizeof buffer,
-                                value.value,
-                                std::chars_format::scientific,
-                                value.digits % 10 == 0 ? 0 : 1);
-    else
-        written =
-            std::to_chars(buffer, buffer + sizeof buffer, value.value, std::chars_format::fixed, std::max(0, -shift));
-    if (written.ec != std::errc{}) return {};
-    std::string text(buffer, written.ptr);
-    if (shift < 0 && shift >= -17) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    return text;
+    if (shift > 15 || shift < -17) return shortestText(value.value);  // far from everyday magnitudes: 1.8e+20
+    return fixedText(value.value, std::max(0, -shift), TrailingZeros::Trim);
 }
 
-std::string valueText(double value)
+std::string standardPartsText(double value, ElementKind kind)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
-
-std::string standardPartsText(std::string_view boxText, ElementKind kind)
-{
-    const double value = parseLeadingNumber(boxText);
     if (!(value > 0) || !std::isfinite(value)) return {};
-    const std::string_view unit = kind == ElementKind::Capacitor ? "pF" : "μH";
-    std::string text = valueText(value);
-    text.append(" ").append(unit);
+    const bool capacitor = kind == ElementKind::Capacitor;
+    const Unit own{capacitor ? "pF" : "μH", 0};
+    // Below 1 μH inductors read better in nH, from 1000 pF capacitors in nF.
+    const bool bought = capacitor ? value >= 1000 : value < 1;
+    const Unit unit = !bought ? own : capacitor ? Unit{"nF", -3} : Unit{"nH", 3};
+
+    std::string text = significantText(value, 4, TrailingZeros::Trim);
+    text.append(" ").append(own.name);
+    if (bought) {
+        text.append(" (").append(significantText(scaled(value, unit.exponentShift + 1), 4, TrailingZeros::Trim));
+        text.append(" ").append(unit.name).append(")");
+    }
     // Beyond these a series value itself would leave the double range.
     if (value < 1e-290 || value > 1e290) return text;
-    text.append("\n");
-    appendLine(text, "E12", nearestSeriesValue(value, ESeries::E12), unit);
-    text.append("\n");
-    appendLine(text, "E24", nearestSeriesValue(value, ESeries::E24), unit);
+    for (const auto& [name, series] : {std::pair{"E12", ESeries::E12}, std::pair{"E24", ESeries::E24}}) {
+        SeriesValue nearest = nearestSeriesValue(value, series);
+        // The same digits in the unit the value is bought in: 82 nH for 0.082 μH.
+        nearest.exponent += unit.exponentShift;
+        nearest.value = scaled(nearest.digits, nearest.exponent);
+        text.append("\n").append(name).append(": ").append(seriesValueText(nearest)).append(" ").append(unit.name);
+        text.append(" (").append(deviationText(nearest.deviationPercent)).append(")");
+    }
     return text;
 }
 

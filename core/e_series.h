@@ -3,10 +3,10 @@
 #pragma once
 
 #include "design_types.h"
+#include "format.h"
 
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace tesmar {
 
@@ -25,21 +25,22 @@ struct SeriesValue {
     double deviationPercent = 0;
 };
 
-// The series value nearest to a positive finite value on a log scale; a
-// value exactly between two goes to the larger.
+// The series value nearest to a positive finite value on a log scale. The
+// border between two neighbours a and b is their geometric mean √(a·b), as a
+// double; a value on the border goes to the larger.
 SeriesValue nearestSeriesValue(double value, ESeries series);
 
 // A series value as plain decimal text ("1800", "0.0012", "1").
 std::string seriesValueText(const SeriesValue& value);
 
-// A number as the shortest text that reads back as the same double, plain
-// decimals for everyday magnitudes ("1769.3", "0.56").
-std::string valueText(double value);
+// The response plot's name for shortestText.
+inline std::string valueText(double value) { return shortestText(value); }
 
-// What a result box of this kind tells about its text: the value with its
-// unit, then the nearest E12 and E24 values with their deviation, on three
-// lines joined by '\n'. Empty when the text does not start with a positive
-// number (read as the Click reads its inputs).
-std::string standardPartsText(std::string_view boxText, ElementKind kind);
+// What a result box's tooltip says of a value of its kind (pF or μH): the
+// value to four significant digits, also in nH or nF where people buy the
+// part in those, then the nearest E12 and E24 values with their deviation,
+// on three lines joined by '\n'. Empty unless the value is positive and
+// finite.
+std::string standardPartsText(double value, ElementKind kind);
 
 }  // namespace tesmar

@@ -1,32 +1,89 @@
 #include "format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
 namespace tesmar {
+namespace {
+
+// Fixed notation as std::to_chars writes it; empty if it cannot.
+std::string fixedDigits(double value, int decimals)
+{
+    // A finite double needs at most 309 integer digits.
+    std::string text(static_cast<std::size_t>(320 + std::max(0, decimals)), '\0');
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    if (error != std::errc{}) return {};
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    return text;
+}
+
+// "2.500" to "2.5", "2.000" to "2.", "2500" unchanged: the one place that
+// drops zeros at the end of a fraction.
+std::string_view withoutFractionZeros(std::string_view fixed)
+{
+    if (fixed.find('.') == std::string_view::npos) return fixed;
+    while (fixed.back() == '0') fixed.remove_suffix(1);
+    return fixed;
+}
+
+}  // namespace
 
 std::string formatPattern(double value, std::string_view pattern)
 {
     const std::size_t point = pattern.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
 
-    // Fixed notation of a finite double needs at most 309 integer digits.
-    char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc{}) return ".";
-    std::string_view fixed(buffer, static_cast<std::size_t>(end - buffer));
-
-    const std::size_t fixedPoint = fixed.find('.');
-    std::string_view integer = fixed.substr(0, fixedPoint);
-    std::string_view fraction =
-        fixedPoint == std::string_view::npos ? std::string_view{} : fixed.substr(fixedPoint + 1);
+    const std::string fixed = fixedDigits(value, decimals);
+    if (fixed.empty()) return ".";
+    const std::string_view trimmed = withoutFractionZeros(fixed);
+    const std::size_t fixedPoint = trimmed.find('.');
+    std::string_view integer = trimmed.substr(0, fixedPoint);
+    const std::string_view fraction =
+        fixedPoint == std::string_view::npos ? std::string_view{} : trimmed.substr(fixedPoint + 1);
     if (integer == "0") integer = {};
-    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
 
     std::string shown(integer);
     shown += '.';
     shown += fraction;
     return shown;
+}
+
+std::string fixedText(double value, int decimals, TrailingZeros zeros)
+{
+    std::string text = fixedDigits(value, decimals);
+    if (zeros == TrailingZeros::Trim) {
+        text.resize(withoutFractionZeros(text).size());
+        if (!text.empty() && text.back() == '.') text.pop_back();
+    }
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+std::string significantText(double value, int digits, TrailingZeros zeros)
+{
+    // Scientific notation rounds to the digits first, so its exponent is the
+    // decade of the rounded value: 9.9996 to four digits is "1.000e+01".
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    if (error != std::errc{}) return {};
+    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = scientific.find('e');
+    if (e == std::string_view::npos) return std::string(scientific);  // inf, nan
+    int decade = 0;
+    const char* exponent = scientific.data() + e + 1;
+    if (*exponent == '+') ++exponent;
+    std::from_chars(exponent, end, decade);
+    return fixedText(value, std::max(0, digits - 1 - decade), zeros);
+}
+
+std::string shortestText(double value)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
 }  // namespace tesmar

@@ -1,4 +1,5 @@
-// Showing an element value in its result box: locale-independent.
+// Numbers as text, locale-independent: a result box's pattern, and the plain
+// forms the tooltips, plots and part lists write.
 #pragma once
 
 #include <string>
@@ -13,5 +14,24 @@ namespace tesmar {
 // double itself is rounded (1.115 lies below the half and shows 1.11); an
 // exact tie goes to the even digit (0.125 shows .12).
 std::string formatPattern(double value, std::string_view pattern);
+
+// Whether a plain number keeps the zeros at the end of its fraction ("1.50")
+// or drops them, and then a bare point ("1.5", "2").
+enum class TrailingZeros { Keep, Trim };
+
+// The value rounded to that many decimals (the double itself rounded, an
+// exact tie to even): 0.5 with 2 is "0.50", or "0.5" trimmed. A value that
+// rounds to zero shows no sign ("0.0", not "-0.0").
+std::string fixedText(double value, int decimals, TrailingZeros zeros);
+
+// The value to that many significant digits, in plain decimals, counted from
+// its rounded decade (0.99996 to four is "1.000"); a whole-number part is
+// never rounded away (12345 to three stays "12345"). Three digits trimmed:
+// "1.8", "0.18", "18", "1234".
+std::string significantText(double value, int digits, TrailingZeros zeros);
+
+// The shortest text that reads back as the same double: "1769.3", "0.56",
+// "1e+20".
+std::string shortestText(double value);
 
 }  // namespace tesmar

@@ -112,10 +112,11 @@ void Form1::applyStackingOrder()
 
 std::string Form1::boxText(int box) const { return textBoxes_.at(box)->text().toStdString(); }
 
-void Form1::setBoxText(int box, std::string_view text)
+void Form1::setBoxText(int box, std::string_view text, double value)
 {
     QLineEdit* edit = textBoxes_.at(box);
     edit->setText(qstr(text));
+    keepWrittenValue(*edit, value);
     edit->setCursorPosition(0);  // show the leading digits, not a scrolled tail
     wholeText_->fit(*edit);
 }

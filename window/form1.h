@@ -23,7 +23,7 @@ public:
     QWidget* control(ControlKind kind, int number) const;
 
     std::string boxText(int box) const override;
-    void setBoxText(int box, std::string_view text) override;
+    void setBoxText(int box, std::string_view text, double value) override;
     void showWarning(std::string_view message) override;
 
 private:

@@ -1,13 +1,49 @@
 #include "value_tooltip.h"
 
 #include "core/e_series.h"
+#include "core/parse.h"
 #include "qt_text.h"
 #include "whole_text.h"
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace tesmar {
+namespace {
+
+// The text a Click wrote into a box and the value it computed for it.
+struct WrittenValue {
+    QString text;
+    double value = 0;
+};
+
+constexpr char writtenValueProperty[] = "tesmarWrittenValue";
+
+}  // namespace
+}  // namespace tesmar
+
+Q_DECLARE_METATYPE(tesmar::WrittenValue)
+
+namespace tesmar {
+
+void keepWrittenValue(QLineEdit& box, double value)
+{
+    box.setProperty(writtenValueProperty, QVariant::fromValue(WrittenValue{box.text(), value}));
+}
+
+QString valueTooltipText(const QLineEdit& box, ElementKind kind)
+{
+    const QString text = box.text();
+    const auto written = box.property(writtenValueProperty).value<WrittenValue>();
+    const double value = written.text == text ? written.value : parseLeadingNumber(text.toStdString());
+    QString tip = qstr(standardPartsText(value, kind));
+    // A text that not even the smallest size shows whole is read here in
+    // full, as it stands in the box.
+    if (!showsWholeText(box) && !tip.startsWith(text + QLatin1Char(' ')))
+        tip = tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
+    return tip;
+}
 
 ValueTooltips::ValueTooltips(ElementKind kind, QObject* parent) : QObject(parent), kind_(kind) {}
 
@@ -18,14 +54,8 @@ bool ValueTooltips::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip) return false;
     auto* box = static_cast<QLineEdit*>(watched);
     if (box->text().isEmpty() && box->toolTip().isEmpty()) return false;
-    QString tip = qstr(standardPartsText(box->text().toStdString(), kind_));
-    // A text that not even the smallest size shows whole is read here in
-    // full, as it stands in the box.
-    const QString text = box->text();
-    if (!showsWholeText(*box) && !tip.startsWith(text + QLatin1Char(' ')))
-        tip = tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
     // setToolTip does nothing when the text is the same.
-    box->setToolTip(tip);
+    box->setToolTip(valueTooltipText(*box, kind_));
     return false;
 }
 

@@ -6,10 +6,20 @@
 #include "core/design_types.h"
 
 #include <QObject>
+#include <QString>
 
 class QLineEdit;
 
 namespace tesmar {
+
+// Records on the box, as a Click writes it, the value behind its text: the
+// tooltip tells that value for as long as the box holds the text written.
+void keepWrittenValue(QLineEdit& box, double value);
+
+// What the box's tooltip says: of the value the Click computed while the box
+// holds the text it wrote, else of the number its text starts with (read as
+// the Click reads its inputs). Empty when that is no positive number.
+QString valueTooltipText(const QLineEdit& box, ElementKind kind);
 
 // Keeps the tooltip of each added box of one kind in step with its text:
 // one event filter for all of them, no connection or record per box (a

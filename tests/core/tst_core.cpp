@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,6 +21,14 @@ namespace {
 
 constexpr DesignRow unitRows[] = {{3, ElementKind::Capacitor, 1}, {4, ElementKind::Inductor, 1}};
 constexpr SectionDesign unitDesign{unitRows, "frequency?", "impedance?"};
+
+// The number an ASCII text starts with, under any locale.
+double leadingNumber(const std::string& text)
+{
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 const std::vector<FakeForm::Event> rejected = {
     {Call::Warning, 0, "frequency?"},
@@ -70,6 +79,83 @@ private slots:
         QFETCH(std::string, pattern);
         QFETCH(std::string, shown);
         QCOMPARE(tesmar::formatPattern(value, pattern), shown);
+    }
+
+    // The plain forms, as tooltips, plots and part lists write numbers.
+    void fixedText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<std::string>("kept");
+        QTest::addColumn<std::string>("trimmed");
+        QTest::newRow("0.5 to 2") << 0.5 << 2 << std::string("0.50") << std::string("0.5");
+        QTest::newRow("whole") << 2.0 << 3 << std::string("2.000") << std::string("2");
+        QTest::newRow("zeros before the point stay") << 1800.0 << 0 << std::string("1800") << std::string("1800");
+        QTest::newRow("1800 to 1") << 1800.0 << 1 << std::string("1800.0") << std::string("1800");
+        QTest::newRow("binary value rounded") << 1.005 << 2 << std::string("1.00") << std::string("1");
+        QTest::newRow("exact tie to even") << 2.5 << 0 << std::string("2") << std::string("2");
+        QTest::newRow("negative") << -1.25 << 1 << std::string("-1.2") << std::string("-1.2");
+        QTest::newRow("rounds to zero: no sign") << -0.04 << 1 << std::string("0.0") << std::string("0");
+        QTest::newRow("negative zero: no sign") << -0.0 << 1 << std::string("0.0") << std::string("0");
+    }
+    void fixedText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(std::string, kept);
+        QFETCH(std::string, trimmed);
+        QCOMPARE(tesmar::fixedText(value, decimals, TrailingZeros::Keep), kept);
+        QCOMPARE(tesmar::fixedText(value, decimals, TrailingZeros::Trim), trimmed);
+    }
+
+    void significantText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<std::string>("kept");
+        QTest::addColumn<std::string>("trimmed");
+        // Axis labels: three digits, trimmed.
+        QTest::newRow("1.8") << 1.8 << 3 << std::string("1.80") << std::string("1.8");
+        QTest::newRow("0.18") << 0.18 << 3 << std::string("0.180") << std::string("0.18");
+        QTest::newRow("18") << 18.0 << 3 << std::string("18.0") << std::string("18");
+        QTest::newRow("180") << 180.0 << 3 << std::string("180") << std::string("180");
+        QTest::newRow("1") << 1.0 << 3 << std::string("1.00") << std::string("1");
+        QTest::newRow("0.987654") << 0.987654 << 3 << std::string("0.988") << std::string("0.988");
+        QTest::newRow("0.000123456") << 0.000123456 << 3 << std::string("0.000123") << std::string("0.000123");
+        // The decade is the rounded value's: 0.99996 is 1.000, 9.9996 is 10.00.
+        QTest::newRow("rounds up to 1") << 0.99996 << 4 << std::string("1.000") << std::string("1");
+        QTest::newRow("rounds up to 10") << 9.9996 << 4 << std::string("10.00") << std::string("10");
+        QTest::newRow("0.08293") << 0.0829302 << 4 << std::string("0.08293") << std::string("0.08293");
+        // Whole digits are kept: never 12300 for 12345.
+        QTest::newRow("more whole digits") << 12345.0 << 3 << std::string("12345") << std::string("12345");
+        QTest::newRow("rounds to whole") << 10149.68 << 4 << std::string("10150") << std::string("10150");
+        QTest::newRow("zero") << 0.0 << 3 << std::string("0.00") << std::string("0");
+    }
+    void significantText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(std::string, kept);
+        QFETCH(std::string, trimmed);
+        QCOMPARE(tesmar::significantText(value, digits, TrailingZeros::Keep), kept);
+        QCOMPARE(tesmar::significantText(value, digits, TrailingZeros::Trim), trimmed);
+    }
+
+    void shortestText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<std::string>("shown");
+        QTest::newRow("1769.3") << 1769.3 << std::string("1769.3");
+        QTest::newRow("0.56") << 0.56 << std::string("0.56");
+        QTest::newRow("50") << 50.0 << std::string("50");
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << std::string("0.30000000000000004");
+        QTest::newRow("1e20") << 1e20 << std::string("1e+20");
+    }
+    void shortestText()
+    {
+        QFETCH(double, value);
+        QFETCH(std::string, shown);
+        QCOMPARE(tesmar::shortestText(value), shown);
     }
 
     void parseLeadingNumber_data()
@@ -151,6 +237,12 @@ private slots:
                                                        {Call::Write, 3, capacitor},
                                                        {Call::Write, 4, inductor}};
         QCOMPARE(form.events, expected);
+        // With each text, the value as computed: 10^6 ÷ (6.28 f Z) pF and
+        // Z ÷ (6.28 f) μH for k = 1.
+        const double f = leadingNumber(text1), z = leadingNumber(text2);
+        QCOMPARE(form.values.size(), std::size_t(2));
+        QVERIFY(std::abs(form.values[3] / (1e6 / (6.28 * f * z)) - 1) < 1e-12);
+        QVERIFY(std::abs(form.values[4] / (z / (6.28 * f)) - 1) < 1e-12);
     }
 
     void rejectedClick_data()
@@ -175,6 +267,7 @@ private slots:
         runSectionDesign(unitDesign, form);
         QCOMPARE(form.writesAndWarnings(), rejected);
         QCOMPARE(form.boxes[3], std::string("earlier"));
+        QVERIFY(form.values.empty());
     }
 
     // A value that leaves the double range is refused, not shown as "inf".

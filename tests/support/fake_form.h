@@ -17,6 +17,8 @@ struct FakeForm : tesmar::FormPort {
     };
 
     std::map<int, std::string> boxes;
+    // The value handed over with each box's last written text.
+    std::map<int, double> values;
     mutable std::vector<Event> events;
 
     FakeForm(std::string frequency, std::string impedance) : boxes{{1, std::move(frequency)}, {2, std::move(impedance)}}
@@ -29,9 +31,10 @@ struct FakeForm : tesmar::FormPort {
         events.push_back({Call::Read, box, text});
         return text;
     }
-    void setBoxText(int box, std::string_view text) override
+    void setBoxText(int box, std::string_view text, double value) override
     {
         boxes[box] = std::string(text);
+        values[box] = value;
         events.push_back({Call::Write, box, std::string(text)});
     }
     void showWarning(std::string_view message) override { events.push_back({Call::Warning, 0, std::string(message)}); }

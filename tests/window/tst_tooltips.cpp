@@ -1,6 +1,5 @@
 // The tooltips of Form1: a section button's response plot and a result
 // box's nearest standard values, as Qt asks for them on hover.
-#include "core/e_series.h"
 #include "core/ladder_response.h"
 #include "eventually.h"
 #include "form_fixture.h"
@@ -244,60 +243,165 @@ private slots:
         QCOMPARE(markerColumns(at10), markerColumns(normalised));
     }
 
-    // A result box's tooltip and accessible description follow its text:
-    // written by a Click, typed, emptied, or not a positive number.
-    void resultBoxShowsStandardValues()
+    // A box the Click wrote tells the value it computed, whatever its text
+    // shows (".05", "." or "10149.7"): k ÷ (6.28 f Z) × 10^6 pF or
+    // k × Z ÷ (6.28 f) μH, with k from the button's design table, to four
+    // significant digits, also in nH below 1 μH and in nF from 1000 pF; then
+    // the nearest IEC 60063 values with their deviation from it, worked out
+    // by hand.
+    void clickedBoxTellsComputedValue_data()
     {
-        setInputs("10", "50");
-        QLineEdit* capacitor = textBox(*form, 15);  // order 5, T ladder, pF
-        QLineEdit* inductor = textBox(*form, 20);   // order 5, T ladder, μH
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("e12");
+        QTest::addColumn<QString>("e24");
+        const int c = int(ElementKind::Capacitor), l = int(ElementKind::Inductor);
+        // Order 8 バターワース at 144 MHz: 0.04976, 0.02819 and 0.1417 μH.
+        QTest::newRow("144 MHz Text49") << "144" << 26 << 49 << 0.89997 << l << ".05"
+                                        << "47 nH (−5.5 %)"
+                                        << "51 nH (+2.5 %)";
+        QTest::newRow("144 MHz Text50") << "144" << 26 << 50 << 0.50979 << l << ".03"
+                                        << "27 nH (−4.2 %)"
+                                        << "27 nH (−4.2 %)";
+        QTest::newRow("144 MHz Text52") << "144" << 26 << 52 << 2.56291 << l << ".14"
+                                        << "150 nH (+5.9 %)"
+                                        << "150 nH (+5.9 %)";
+        QTest::newRow("144 MHz Text45") << "144" << 26 << 45 << 2.56291 << c << "56.7"
+                                        << "56 pF (−1.2 %)"
+                                        << "56 pF (−1.2 %)";
+        // Order 5 バターワース at 430 MHz: ".01" for 0.01144 and 0.009258 μH.
+        QTest::newRow("430 MHz Text20") << "430" << 14 << 20 << 0.61803 << l << ".01"
+                                        << "12 nH (+4.9 %)"
+                                        << "11 nH (−3.9 %)";
+        QTest::newRow("430 MHz Text23") << "430" << 14 << 23 << 0.5 << l << ".01"
+                                        << "10 nH (+8.0 %)"
+                                        << "9.1 nH (−1.7 %)";
+        QTest::newRow("430 MHz Text15") << "430" << 14 << 15 << 1.61804 << c << "12."
+                                        << "12 pF (+0.1 %)"
+                                        << "12 pF (+0.1 %)";
+        // Order 9 ベッセル at 1000 MHz: the point alone for 0.003515 μH.
+        QTest::newRow("1000 MHz Text66") << "1000" << 31 << 66 << 0.44154 << l << "."
+                                         << "3.3 nH (−6.1 %)"
+                                         << "3.6 nH (+2.4 %)";
+        QTest::newRow("1000 MHz Text53") << "1000" << 31 << 53 << 0.44152 << c << "1.4"
+                                         << "1.5 pF (+6.7 %)"
+                                         << "1.5 pF (+6.7 %)";
+        // Order 5 ベッセル at 1.8 MHz: 10150 pF, and E12 and E24 apart.
+        QTest::newRow("1.8 MHz Text17") << "1.8" << 15 << 17 << 5.7366 << c << "10149.7"
+                                        << "10 nF (−1.5 %)"
+                                        << "10 nF (−1.5 %)";
+        QTest::newRow("1.8 MHz Text24") << "1.8" << 15 << 24 << 5.7369 << l << "25.38"
+                                        << "27 μH (+6.4 %)"
+                                        << "24 μH (−5.4 %)";
+    }
+    void clickedBoxTellsComputedValue()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(int, command);
+        QFETCH(int, box);
+        QFETCH(double, k);
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        QFETCH(QString, e12);
+        QFETCH(QString, e24);
+        textBox(*form, frequencyBox)->setText(frequency);
+        textBox(*form, impedanceBox)->setText(QStringLiteral("50"));
+        QTest::mouseClick(commandButton(*form, command), Qt::LeftButton);
+        QLineEdit* edit = textBox(*form, box);
+        QCOMPARE(edit->text(), shown);
 
-        hover(capacitor);
+        const double f = frequency.toDouble(), z = 50;
+        const bool capacitor = kind == int(ElementKind::Capacitor);
+        const double value = capacitor ? k / (6.28 * f * z) * 1e6 : k * z / (6.28 * f);
+        hover(edit);
+        TRY_VERIFY(QToolTip::isVisible());
+        const QString tip = QToolTip::text();
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), tip);
+        const QStringList lines = tip.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1], QStringLiteral("E12: ") + e12);
+        QCOMPARE(lines[2], QStringLiteral("E24: ") + e24);
+
+        // "0.04976 μH (49.76 nH)", "10150 pF (10.15 nF)", "56.68 pF".
+        const QStringList parts = lines[0].split(u' ');
+        const bool bought = capacitor ? value >= 1000 : value < 1;
+        QCOMPARE(parts.size(), bought ? 4 : 2);
+        QCOMPARE(parts[1], capacitor ? QStringLiteral("pF") : QStringLiteral("μH"));
+        // Four significant digits: within half a unit of the fourth digit.
+        const auto fourDigits = [](const QString& text, double expected) {
+            const double halfDigit = 0.5 * std::pow(10.0, std::floor(std::log10(expected)) - 3);
+            bool ok = false;
+            const double read = text.toDouble(&ok);
+            return ok && std::abs(read - expected) <= halfDigit * (1 + 1e-9);
+        };
+        QVERIFY2(fourDigits(parts[0], value), qPrintable(lines[0]));
+        if (bought) {
+            QCOMPARE(parts[3], capacitor ? QStringLiteral("nF)") : QStringLiteral("nH)"));
+            QVERIFY2(fourDigits(parts[2].mid(1), capacitor ? value / 1000 : value * 1000), qPrintable(lines[0]));
+        }
+    }
+
+    // A result box's tooltip and accessible description follow its text:
+    // none before a Click; the computed value while the box holds the Click's
+    // text; the typed number once the user edits it; none for a text that
+    // is no positive number.
+    void resultBoxFollowsItsText()
+    {
+        textBox(*form, frequencyBox)->setText(QStringLiteral("144"));
+        textBox(*form, impedanceBox)->setText(QStringLiteral("50"));
+        QLineEdit* inductor = textBox(*form, 49);  // order 8, k = 0.89997
+        QLineEdit* capacitor = textBox(*form, 45);
+
+        hover(inductor);
         QVERIFY(!QToolTip::isVisible());
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(capacitor);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(inductor);
         QVERIFY(access);
         QCOMPARE(access->text(QAccessible::Description), QString());
 
-        QTest::mouseClick(commandButton(*form, 14), Qt::LeftButton);  // order 5 Butterworth
-        QVERIFY(!capacitor->text().isEmpty());
-        for (auto [box, kind] :
-             {std::pair{capacitor, ElementKind::Capacitor}, std::pair{inductor, ElementKind::Inductor}}) {
-            const QString expected = qstr(standardPartsText(box->text().toStdString(), kind));
-            QVERIFY(expected.contains(QStringLiteral("\nE12: ")) && expected.contains(QStringLiteral("\nE24: ")));
-            QVERIFY(
-                expected.startsWith(box->text().startsWith(u'.') ? QStringLiteral("0") + box->text() : box->text()));
-            // A screen reader reads it without any hover, once the box shows it.
-            TRY_COMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), expected);
-            hover(box);
-            TRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), expected);
-            hideTooltip();
-        }
-        QVERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
-        QVERIFY(capacitor->toolTip().contains(QStringLiteral(" pF\nE12: ")));
-        QVERIFY(inductor->toolTip().contains(QStringLiteral(" μH\nE12: ")));
+        QTest::mouseClick(commandButton(*form, 26), Qt::LeftButton);  // order 8 バターワース
+        QCOMPARE(inductor->text(), QStringLiteral(".05"));
+        // A screen reader reads it without any hover, once the box shows it.
+        TRY_VERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("0.04976 μH (49.76 nH)\n")));
 
-        // Typed over: the tooltip reads the new value.
-        capacitor->setFocus();
-        capacitor->selectAll();
-        QTest::keyClicks(capacitor, QStringLiteral("1769.3"));
-        TRY_COMPARE(access->text(QAccessible::Description),
-                    QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
-        hover(capacitor);
+        // Typed over, though the same in the box's pattern: the typed value's parts.
+        inductor->setFocus();
+        inductor->selectAll();
+        QTest::keyClicks(inductor, QStringLiteral(".047"));
+        const QString typed = QStringLiteral("0.047 μH (47 nH)\nE12: 47 nH (±0.0 %)\nE24: 47 nH (±0.0 %)");
+        TRY_COMPARE(access->text(QAccessible::Description), typed);
+        hover(inductor);
         TRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("1769.3 pF\nE12: 1800 pF (+1.7 %)\nE24: 1800 pF (+1.7 %)"));
-        QCOMPARE(access->text(QAccessible::Description), QToolTip::text());
+        QCOMPARE(QToolTip::text(), typed);
         hideTooltip();
 
-        // Not a positive number, or empty: no tooltip and no description.
-        for (const QString& text : {QStringLiteral("abc"), QStringLiteral("0"), QString()}) {
-            capacitor->setText(QStringLiteral("47"));
+        // Full-width digits after a blank (put in as an input method would: key
+        // clicks carry Latin-1 only), read as the Click reads its inputs.
+        capacitor->setFocus();
+        capacitor->selectAll();
+        capacitor->insert(QStringLiteral("\u3000１７６９．３"));
+        TRY_COMPARE(QAccessible::queryAccessibleInterface(capacitor)->text(QAccessible::Description),
+                    QStringLiteral("1769 pF (1.769 nF)\nE12: 1.8 nF (+1.7 %)\nE24: 1.8 nF (+1.7 %)"));
+
+        // Not a positive number, or empty: no tooltip and no description. The
+        // point alone, typed, reads as 0.
+        for (const QString& text : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("."), QString()}) {
+            inductor->setText(QStringLiteral("47"));
             TRY_VERIFY(!access->text(QAccessible::Description).isEmpty());
-            capacitor->setText(text);
+            inductor->setText(text);
             TRY_COMPARE(access->text(QAccessible::Description), QString());
-            hover(capacitor);
+            hover(inductor);
             QVERIFY2(!QToolTip::isVisible(), qPrintable(text));
         }
+
+        // The next Click's value replaces the last.
+        textBox(*form, frequencyBox)->setText(QStringLiteral("1000"));
+        QTest::mouseClick(commandButton(*form, 26), Qt::LeftButton);
+        QCOMPARE(inductor->text(), QStringLiteral(".01"));
+        TRY_VERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("0.007165 μH (7.165 nH)\n")));
     }
 };
 

@@ -222,7 +222,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tooltipStart");
-        QTest::newRow("value") << QStringLiteral("123456789012345.67") << QStringLiteral("123456789012345.67 ");
+        QTest::newRow("value") << QStringLiteral("123456789012345.67")
+                               << QStringLiteral("123456789012345.67\n123456789012346 μH\n");
         QTest::newRow("other text") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
                                     << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     }
