@@ -21,16 +21,12 @@ struct Abcd {
 
 }  // namespace
 
-std::vector<LadderElement> inPositionOrder(const std::map<int, LadderElement>& byPosition)
-{
-    std::vector<LadderElement> elements;
-    for (const auto& [position, element] : byPosition) elements.push_back(element);
-    return elements;
-}
-
 double transmissionDb(const std::vector<LadderElement>& ladder, double frequency, double termination)
 {
     // MHz, pF and μH: ω in Mrad/s, so ωL is in Ω and 1/(ωC) is 10⁶/(ωC) Ω.
+    // The true 2π, not the 6.28 of computeElement: the values are written
+    // with 6.28 as the program always has, and this evaluates the circuit
+    // they make.
     const double omega = 2 * std::numbers::pi * frequency;
     const Complex j{0, 1};
     Abcd chain;

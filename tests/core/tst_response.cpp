@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <vector>
 
 using namespace tesmar;
@@ -177,18 +178,25 @@ private slots:
         QVERIFY(found.button);
         const int order = found.section->order;
 
-        // The button's rows of this ladder, by position, each element of
-        // the kind its box stands for.
-        const std::map<int, LadderElement> byPosition =
-            buttonLadder(*found.section, *found.button, drawn, passFrequency, impedance);
+        // The ladder's result boxes stand at positions 1 to order, each of
+        // the kind its place takes; the button writes every one of them, in
+        // that order.
+        std::set<int> positions;
         for (const ResultBox& box : found.section->resultBoxes)
-            if (box.ladder == drawn) QCOMPARE(box.kind, kindAt(drawn, box.position));
-        for (const auto& [position, element] : byPosition) QCOMPARE(element.kind, kindAt(drawn, position));
-        QVERIFY2(int(byPosition.size()) == order,
-                 qPrintable(QStringLiteral("the button writes %1 of the %2 elements of this ladder")
-                                .arg(byPosition.size())
-                                .arg(order)));
-        const std::vector<LadderElement> built = inPositionOrder(byPosition);
+            if (box.ladder == drawn) {
+                QCOMPARE(box.kind, kindAt(drawn, box.position));
+                QVERIFY(positions.insert(box.position).second);
+            }
+        QCOMPARE(int(positions.size()), order);
+        QCOMPARE(*positions.begin(), 1);
+        QCOMPARE(*positions.rbegin(), order);
+        const std::vector<LadderElement> built =
+            buttonLadder(*found.section, *found.button, drawn, passFrequency, impedance);
+        QVERIFY2(
+            int(built.size()) == order,
+            qPrintable(
+                QStringLiteral("the button writes %1 of the %2 elements of this ladder").arg(built.size()).arg(order)));
+        for (std::size_t i = 0; i < built.size(); ++i) QCOMPARE(built[i].kind, kindAt(drawn, int(i) + 1));
         const std::vector<LadderElement> textbook = textbookLadder(found.button->prototype, order, drawn);
 
         constexpr int points = 601;

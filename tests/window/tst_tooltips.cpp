@@ -3,8 +3,9 @@
 #include "core/e_series.h"
 #include "core/ladder_response.h"
 #include "form_fixture.h"
-#include "sections/button_ladder.h"
+#include "sections/button_response.h"
 #include "sections/sections.h"
+#include "window/response_plot.h"
 #include "window/response_tooltip.h"
 
 #include <QAccessible>
@@ -130,9 +131,9 @@ private slots:
         QFETCH(QString, frequency);
         QFETCH(QString, impedance);
         QFETCH(double, drawnAt);
-        const ResponseInputs at = responseInputs(frequency.toStdString(), impedance.toStdString());
-        QCOMPARE(at.fromInputs, drawnAt > 0);
-        QCOMPARE(at.frequency, drawnAt > 0 ? drawnAt : 1.0);
+        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        QCOMPARE(conditions.fromInputBoxes, drawnAt > 0);
+        QCOMPARE(conditions.passFrequency, drawnAt > 0 ? drawnAt : 1.0);
     }
 
     // The −3 dB markers stand within one pixel column of where the cascade
@@ -165,19 +166,19 @@ private slots:
         QFETCH(QString, impedance);
         const FoundButton found = findSectionButton(command);
         QVERIFY(found.button);
-        const ResponseInputs at = responseInputs(frequency.toStdString(), impedance.toStdString());
-        QCOMPARE(at.fromInputs, !frequency.isEmpty() && frequency != QStringLiteral("1"));
-        const double f = at.fromInputs ? frequency.toDouble() : 1.0;
-        QCOMPARE(at.frequency, f);
+        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        QCOMPARE(conditions.fromInputBoxes, !frequency.isEmpty() && frequency != QStringLiteral("1"));
+        const double f = conditions.fromInputBoxes ? frequency.toDouble() : 1.0;
+        QCOMPARE(conditions.passFrequency, f);
 
         std::set<long> expected;
         for (Ladder ladder : sectionLadders(*found.section)) {
-            const auto elements = inPositionOrder(buttonLadder(*found.section, *found.button, ladder, f, at.impedance));
-            const double cutoff = cutoffFrequency(elements, at.impedance, 0.1 * f, 10 * f);
+            const auto elements = buttonLadder(*found.section, *found.button, ladder, f, conditions.impedance);
+            const double cutoff = cutoffFrequency(elements, conditions.impedance, 0.1 * f, 10 * f);
             QVERIFY(cutoff > 0.1 * f && cutoff < 10 * f);
             expected.insert(std::lround(responsePlotX(cutoff / f)));
         }
-        const std::set<int> drawn = markerColumns(responsePlotImage(*found.section, *found.button, at));
+        const std::set<int> drawn = markerColumns(responsePlotImage(*found.section, *found.button, conditions));
         QVERIFY(!drawn.empty());
         for (int column : drawn) {
             bool near = false;
@@ -221,7 +222,7 @@ private slots:
         QVERIFY(!shown.isNull());
         const QImage expected = responsePlotImage(*found.section,
                                                   *found.button,
-                                                  responseInputs(frequency.toStdString(), impedance.toStdString()));
+                                                  responseConditions(frequency.toStdString(), impedance.toStdString()));
         QCOMPARE(shown, expected);
         // The tooltip window lays the image out at its size.
         QWidget* tip = tooltipWindow();
@@ -233,9 +234,9 @@ private slots:
     void plotFollowsInputs()
     {
         const FoundButton found = findSectionButton(14);
-        const QImage at10 = responsePlotImage(*found.section, *found.button, responseInputs("10", "50"));
-        const QImage at20 = responsePlotImage(*found.section, *found.button, responseInputs("20", "50"));
-        const QImage normalised = responsePlotImage(*found.section, *found.button, responseInputs("", ""));
+        const QImage at10 = responsePlotImage(*found.section, *found.button, responseConditions("10", "50"));
+        const QImage at20 = responsePlotImage(*found.section, *found.button, responseConditions("20", "50"));
+        const QImage normalised = responsePlotImage(*found.section, *found.button, responseConditions("", ""));
         QVERIFY(at10 != at20);
         QVERIFY(at10 != normalised);
         // The same curves: only the texts differ, never the markers.
