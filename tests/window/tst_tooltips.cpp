@@ -14,7 +14,9 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <numbers>
 #include <set>
 
 using namespace tesmar;
@@ -34,6 +36,88 @@ std::set<int> markerColumns(const QImage& plot)
         if (run >= area.height() / 2) columns.insert(x);
     }
     return columns;
+}
+
+// A third-order section made by hand whose π ladder has its −3 dB point
+// three times as high as its T ladder: the two curves lie far apart.
+constexpr DesignRow apartRows[]{
+    {1, ElementKind::Capacitor, 1},
+    {2, ElementKind::Inductor, 0.5},
+    {3, ElementKind::Capacitor, 1},
+    {4, ElementKind::Inductor, 1 / 3.0},
+    {5, ElementKind::Capacitor, 0.5 / 3},
+    {6, ElementKind::Inductor, 1 / 3.0},
+};
+constexpr SectionButton apartButton{{1, "T と π", {0, 0, 0, 0}}, Prototype::Butterworth, {apartRows}};
+constexpr ResultBox apartBoxes[]{
+    {{1, {}, {}}, ElementKind::Capacitor, Ladder::T, 1},
+    {{2, {}, {}}, ElementKind::Inductor, Ladder::T, 2},
+    {{3, {}, {}}, ElementKind::Capacitor, Ladder::T, 3},
+    {{4, {}, {}}, ElementKind::Inductor, Ladder::Pi, 1},
+    {{5, {}, {}}, ElementKind::Capacitor, Ladder::Pi, 2},
+    {{6, {}, {}}, ElementKind::Inductor, Ladder::Pi, 3},
+};
+const Section apartSection{3, {1, "3次", {}}, {&apartButton, 1}, apartBoxes, {}, {}};
+
+bool isGrey(const QColor& colour) { return colour.hsvSaturation() < 60; }
+
+// The row at which |S21| puts a curve in a column: 0 dB at the plot's top,
+// −60 dB at its bottom, 0.1 f to 10 f evenly in log frequency across it.
+double curveRow(const std::vector<LadderElement>& ladder, int column)
+{
+    const QRect& area = responsePlotArea;
+    const double ratio = std::pow(10.0, -1 + 2.0 * (column - area.left()) / area.width());
+    return area.top() + area.height() * transmissionDb(ladder, ratio * 10, 50) / -60;
+}
+
+// The colour a curve is drawn in: the commonest saturated colour within a
+// pixel of its row, over the columns from `from` × f to `to` × f (at 10 MHz).
+QColor curveColour(const QImage& plot, const std::vector<LadderElement>& ladder, double from, double to)
+{
+    std::map<QRgb, int> seen;
+    for (int x = int(std::ceil(responsePlotX(from))); x <= int(responsePlotX(to)); ++x)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor colour = plot.pixelColor(x, int(std::lround(curveRow(ladder, x))) + dy);
+            if (!isGrey(colour) && colour != responseMarkerColour) ++seen[colour.rgb()];
+        }
+    const auto most = std::max_element(seen.begin(), seen.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return most == seen.end() ? QColor() : QColor(most->first);
+}
+
+// The legend's line samples in reading order (top to bottom, then left to
+// right): away from every curve, a row's run of one saturated colour at
+// least 12 pixels long, solid or in dashes with gaps of up to 5 pixels,
+// counted once on the first row of its line.
+std::vector<QColor> legendSamples(const QImage& plot, const std::vector<DrawnLadder>& curves)
+{
+    const QRect& area = responsePlotArea;
+    const auto nearCurve = [&](int x, int y) {
+        if (x < area.left() || x > area.right()) return false;
+        for (const DrawnLadder& curve : curves)
+            if (std::abs(y - curveRow(curve.elements, x)) <= 4) return true;
+        return false;
+    };
+    std::vector<QColor> samples;
+    for (int y = 1; y < plot.height(); ++y) {
+        QColor colour;
+        int start = -1, last = -1;
+        for (int x = 0; x <= plot.width(); ++x) {
+            const QColor here = x < plot.width() ? plot.pixelColor(x, y) : QColor();
+            const bool ink = here.isValid() && !isGrey(here) && here != responseMarkerColour && !nearCurve(x, y) &&
+                             plot.pixelColor(x, y - 1) != here;
+            if (start >= 0 && x - last <= 6 && x < plot.width()) {
+                if (!ink) continue;  // a gap between dashes
+                if (here == colour) {
+                    last = x;
+                    continue;
+                }
+            }
+            if (start >= 0 && last - start + 1 >= 12) samples.push_back(colour);
+            start = last = ink ? x : -1;
+            colour = ink ? here : QColor();
+        }
+    }
+    return samples;
 }
 
 // Sends what Qt sends when the pointer rests on a widget.
@@ -190,6 +274,57 @@ private slots:
         bool marked = false;
         for (int column : drawn) marked = marked || std::abs(column - first) <= 1;
         QVERIFY(marked);
+    }
+
+    // The marker stands where the −3 dB point is known to be without the
+    // cascade: a Butterworth ladder's at 6.28 / 2π f = 0.99949 f, the
+    // second-order constant-K one's 1/√2 times that (README: 0.71 f).
+    void markerAtKnownCutoff_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<double>("ratio");
+        const double butterworth = 6.28 / (2 * std::numbers::pi);
+        QTest::newRow("order 2 constant-K, 10 MHz") << 1 << "10" << butterworth / std::sqrt(2.0);
+        QTest::newRow("order 2 Butterworth, 7 MHz") << 3 << "7" << butterworth;
+        QTest::newRow("order 5 Butterworth, 14.2 MHz") << 14 << "14.2" << butterworth;
+        QTest::newRow("order 9 Butterworth, normalised") << 30 << "" << butterworth;
+    }
+    void markerAtKnownCutoff()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, frequency);
+        QFETCH(double, ratio);
+        const FoundButton found = findSectionButton(command);
+        const QImage plot =
+            responsePlotImage(*found.section, *found.button, responseConditions(frequency.toStdString(), "50"));
+        // 0.1 f to 10 f over the plot's width, evenly in log frequency.
+        const QRect& area = responsePlotArea;
+        const double column = area.left() + area.width() * (std::log10(ratio) + 1) / 2;
+        const std::set<int> drawn = markerColumns(plot);
+        QVERIFY(!drawn.empty());
+        for (int x : drawn)
+            QVERIFY2(std::abs(x - column) <= 1,
+                     qPrintable(QStringLiteral("marker at column %1, the −3 dB point at %2").arg(x).arg(column)));
+    }
+
+    // T's curve is drawn in the colour of the legend's first sample (T is
+    // named first, as in the plots of docs/), π's in that of the second.
+    void curveColoursMatchLegend()
+    {
+        const ResponseConditions conditions = responseConditions("10", "50");
+        const std::vector<DrawnLadder> drawn = drawnLadders(apartSection, apartButton, conditions);
+        QCOMPARE(drawn.size(), std::size_t(2));
+        const QImage plot = responsePlotImage(apartSection, apartButton, conditions);
+        // Between 0.6 f and 2 f the curves are 15 dB and more apart.
+        const QColor t = curveColour(plot, drawn[0].elements, 0.6, 2);
+        const QColor pi = curveColour(plot, drawn[1].elements, 0.6, 2);
+        QVERIFY(t.isValid() && pi.isValid());
+        QVERIFY(t != pi);
+        const std::vector<QColor> legend = legendSamples(plot, drawn);
+        QVERIFY2(legend.size() >= 2, qPrintable(QString::number(legend.size())));
+        QCOMPARE(t, legend[0]);
+        QCOMPARE(pi, legend[1]);
     }
 
     // Resting on a button shows its plot at the inputs' frequency and
