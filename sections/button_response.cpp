@@ -5,6 +5,7 @@
 #include "core/parse.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace tesmar {
@@ -47,18 +48,80 @@ bool drawnApart(const std::vector<LadderElement>& first, const std::vector<Ladde
     return largestDifferenceDb(first, second, passFrequency, impedance) > sameCurveDb;
 }
 
+std::vector<LadderElement> builtWith(const std::vector<LadderElement>& ladder, ESeries series)
+{
+    std::vector<LadderElement> built;
+    for (const LadderElement& element : ladder)
+        built.push_back({element.kind, nearestSeriesValue(element.value, series).value});
+    return built;
+}
+
 std::vector<DrawnLadder> drawnLadders(const Section& section, const SectionButton& button,
                                       const ResponseConditions& conditions)
 {
     const double f = conditions.passFrequency, z = conditions.impedance;
+    const auto cutoffOf = [&](const std::vector<LadderElement>& ladder) {
+        return cutoffFrequency(ladder, z, responseLowest * f, responseHighest * f);
+    };
     std::vector<DrawnLadder> drawn;
     for (Ladder ladder : sectionLadders(section)) {
         std::vector<LadderElement> elements = buttonLadder(section, button, ladder, f, z);
-        if (!drawn.empty() && !drawnApart(drawn.front().elements, elements, f, z)) continue;
-        const double cutoff = cutoffFrequency(elements, z, responseLowest * f, responseHighest * f);
-        drawn.push_back({ladder, std::move(elements), cutoff});
+        std::vector<LadderElement> builtE12 = builtWith(elements, ESeries::E12);
+        bool exactDrawn = true;
+        if (!drawn.empty()) {
+            exactDrawn = drawnApart(drawn.front().elements, elements, f, z);
+            if (!exactDrawn && !drawnApart(drawn.front().builtE12, builtE12, f, z)) continue;
+        }
+        const double cutoff = cutoffOf(elements), cutoffE12 = cutoffOf(builtE12);
+        const double cutoffE24 = cutoffOf(builtWith(elements, ESeries::E24));
+        drawn.push_back({ladder, std::move(elements), std::move(builtE12), cutoff, cutoffE12, cutoffE24, exactDrawn});
     }
     return drawn;
+}
+
+std::string threeDigits(double value, TrailingZeros zeros)
+{
+    // The decade of the value as it rounds: 0.9997 reads 1.00, not 1.000.
+    int decade = static_cast<int>(std::floor(std::log10(value)));
+    if (std::round(value / std::pow(10.0, decade - 2)) >= 1000) ++decade;
+    const int decimals = std::max(0, 2 - decade);
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc{}) return {};
+    std::string text(buffer, end);
+    if (zeros == TrailingZeros::Dropped && text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::string responseFrequencyText(double ratio, const ResponseConditions& conditions, TrailingZeros zeros)
+{
+    if (conditions.fromInputBoxes) return threeDigits(ratio * conditions.passFrequency, zeros);
+    return ratio == 1 && zeros == TrailingZeros::Dropped ? "f" : threeDigits(ratio, zeros) + " f";
+}
+
+std::string responseDescription(const Section& section, const SectionButton& button,
+                                const ResponseConditions& conditions)
+{
+    const std::vector<DrawnLadder> ladders = drawnLadders(section, button, conditions);
+    const std::string unit = conditions.fromInputBoxes ? " MHz" : "";
+    const auto frequency = [&](double cutoff) {
+        return cutoff > 0
+                   ? responseFrequencyText(cutoff / conditions.passFrequency, conditions, TrailingZeros::Kept) + unit
+                   : std::string("なし");
+    };
+    std::string text;
+    for (const DrawnLadder& ladder : ladders) {
+        if (!text.empty()) text += "; ";
+        if (ladders.size() > 1) text += ladder.ladder == Ladder::Pi ? "π形: " : "T形: ";
+        const double halfDb = transmissionDb(ladder.elements, 0.5 * conditions.passFrequency, conditions.impedance);
+        const long wholeDb = std::lround(halfDb);
+        text += "−3 dB " + frequency(ladder.cutoff) + " (E12 部品 " + frequency(ladder.cutoffE12) + "), 0.5 f で " +
+                (wholeDb < 0 ? "−" + std::to_string(-wholeDb) : std::string("0")) + " dB";
+    }
+    return text;
 }
 
 }  // namespace tesmar

@@ -5,7 +5,9 @@
 
 #include "button_ladder.h"
 #include "controls.h"
+#include "core/e_series.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,16 +43,43 @@ double largestDifferenceDb(const std::vector<LadderElement>& a, const std::vecto
 bool drawnApart(const std::vector<LadderElement>& first, const std::vector<LadderElement>& second, double passFrequency,
                 double impedance);
 
+// A ladder with every part replaced by its nearest value of a series, as
+// a result box's tooltip names it.
+std::vector<LadderElement> builtWith(const std::vector<LadderElement>& ladder, ESeries series);
+
 struct DrawnLadder {
     Ladder ladder;
     std::vector<LadderElement> elements;
-    // The −3 dB point (MHz) between 0.1 f and 10 f; 0 if there is none.
+    // The same ladder built with the nearest E12 parts.
+    std::vector<LadderElement> builtE12;
+    // The −3 dB points (MHz) between 0.1 f and 10 f, 0 where there is none:
+    // exact, with E12 parts, with E24 parts.
     double cutoff;
+    double cutoffE12;
+    double cutoffE24;
+    // False when this ladder's exact curve is the first ladder's (π that
+    // does not part from T): then only its built curve is drawn.
+    bool exactDrawn;
 };
 
 // The ladders a button's response shows: the one of an even order; T of an
-// odd one, and π where it is drawn apart.
+// odd one, and π where it is drawn apart from T, exact or with E12 parts.
 std::vector<DrawnLadder> drawnLadders(const Section& section, const SectionButton& button,
                                       const ResponseConditions& conditions);
+
+// Axis labels drop trailing zeros (1, 2.5); read-outs keep them (1.00).
+enum class TrailingZeros { Dropped, Kept };
+
+// Three significant digits, locale-independent: 9.87, 12.3, 123, 0.987.
+std::string threeDigits(double value, TrailingZeros zeros);
+
+// A frequency of `ratio` × f as the response gives it: MHz at the inputs
+// ("9.99"), else in multiples of f ("0.999 f"; "f" for the axis's 1 f).
+std::string responseFrequencyText(double ratio, const ResponseConditions& conditions, TrailingZeros zeros);
+
+// The response in words, one sentence per shown ladder, for a screen
+// reader: the −3 dB point exact and with E12 parts, and |S21| at 0.5 f.
+std::string responseDescription(const Section& section, const SectionButton& button,
+                                const ResponseConditions& conditions);
 
 }  // namespace tesmar

@@ -8,9 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace tesmar {
 namespace {
@@ -34,40 +32,34 @@ double ratioAtColumn(int column)
            std::pow(responseHighest / responseLowest, double(column - area.left()) / double(area.width()));
 }
 
-// Axis labels drop trailing zeros (1, 2.5); read-outs keep them (1.00).
-enum class TrailingZeros { Dropped, Kept };
-
-// Three significant digits, locale-independent: 9.87, 12.3, 123, 0.987.
-QString significant(double value, TrailingZeros zeros)
-{
-    // The decade of the value as it rounds: 0.9997 reads 1.00, not 1.000.
-    int decade = static_cast<int>(std::floor(std::log10(value)));
-    if (std::round(value / std::pow(10.0, decade - 2)) >= 1000) ++decade;
-    const int decimals = std::max(0, 2 - decade);
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc{}) return {};
-    std::string text(buffer, end);
-    if (zeros == TrailingZeros::Dropped && text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    return QString::fromStdString(text);
-}
-
-// A frequency of `ratio` × f: in MHz at the inputs, else in multiples of f.
 QString frequencyText(double ratio, const ResponseConditions& conditions, TrailingZeros zeros)
 {
-    if (conditions.fromInputBoxes) return significant(ratio * conditions.passFrequency, zeros);
-    return ratio == 1 && zeros == TrailingZeros::Dropped ? QStringLiteral("f")
-                                                         : significant(ratio, zeros) + QStringLiteral(" f");
+    return qstr(responseFrequencyText(ratio, conditions, zeros));
 }
 
-QPen curvePen(std::size_t index)
+QColor ladderColour(Ladder ladder) { return ladder == Ladder::Pi ? piColour : tColour; }
+
+// Exact ladders solid, built ones dashed, in the ladder's colour.
+QPen curvePen(const QColor& colour, bool built)
 {
-    QPen pen(index == 0 ? tColour : piColour, 2);
-    if (index == 1) pen.setDashPattern({3, 2});
+    QPen pen(colour, 2);
+    if (built) pen.setDashPattern({3, 2});
     return pen;
+}
+
+void drawCurve(QPainter& painter, const std::vector<LadderElement>& elements, const ResponseConditions& conditions,
+               const QPen& pen)
+{
+    const QRect& area = responsePlotArea;
+    QPainterPath path;
+    for (int column = area.left(); column <= area.left() + area.width(); ++column) {
+        const double db =
+            transmissionDb(elements, ratioAtColumn(column) * conditions.passFrequency, conditions.impedance);
+        const QPointF point(column, yAt(db));
+        if (column == area.left()) path.moveTo(point);
+        else path.lineTo(point);
+    }
+    painter.strokePath(path, pen);
 }
 
 // The title, the grid and the axes with their labels.
@@ -127,70 +119,76 @@ void drawGrid(QPainter& painter, const Section& section, const SectionButton& bu
                          QStringLiteral("MHz"));
 }
 
-// The −3 dB markers, then the curves, one point per pixel column.
+// The −3 dB markers, then the curves: the built ones, then the exact ones
+// over them.
 void drawCurves(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
 {
     const QRect& area = responsePlotArea;
+    const int middle = static_cast<int>(std::lround(yAt(-30)));
     // One whole-pixel column each, unblended.
-    painter.setPen(QPen(responseMarkerColour, 1));
-    for (const DrawnLadder& ladder : ladders)
-        if (ladder.cutoff > 0) {
-            const int x = static_cast<int>(std::lround(responsePlotX(ladder.cutoff / conditions.passFrequency)));
-            painter.drawLine(x, area.top() + 1, x, area.top() + area.height() - 1);
-        }
+    const auto marker = [&](double cutoff, const QColor& colour, int top, int bottom) {
+        if (!(cutoff > 0)) return;
+        const int x = static_cast<int>(std::lround(responsePlotX(cutoff / conditions.passFrequency)));
+        painter.setPen(QPen(colour, 1));
+        painter.drawLine(x, top, x, bottom);
+    };
+    for (const DrawnLadder& ladder : ladders) {
+        if (ladder.exactDrawn) marker(ladder.cutoff, responseMarkerColour, area.top() + 1, middle - 1);
+        marker(ladder.cutoffE12, responseBuiltMarkerColour, middle, area.top() + area.height() - 1);
+    }
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(area.adjusted(1, 1, 0, 0));
-    for (std::size_t i = 0; i < ladders.size(); ++i) {
-        QPainterPath path;
-        for (int column = area.left(); column <= area.left() + area.width(); ++column) {
-            const double db = transmissionDb(ladders[i].elements,
-                                             ratioAtColumn(column) * conditions.passFrequency,
-                                             conditions.impedance);
-            const QPointF point(column, yAt(db));
-            if (column == area.left()) path.moveTo(point);
-            else path.lineTo(point);
-        }
-        painter.strokePath(path, curvePen(i));
-    }
+    for (const DrawnLadder& ladder : ladders)
+        drawCurve(painter, ladder.builtE12, conditions, curvePen(ladderColour(ladder.ladder), true));
+    for (const DrawnLadder& ladder : ladders)
+        if (ladder.exactDrawn)
+            drawCurve(painter, ladder.elements, conditions, curvePen(ladderColour(ladder.ladder), false));
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// What the markers say and the legend, bottom right, where a high-pass
-// curve never is.
+// Below the chart, a line per ladder: its colour, its name where there are
+// two, and its −3 dB points exact, with E12 and with E24 parts; then the
+// legend of the two kinds of line.
 void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
 {
-    const QRect& area = responsePlotArea;
     const QFontMetrics metrics(painter.font());
-    painter.setPen(ink);
-    QString cutoffText = QStringLiteral("−3 dB: ");
-    const auto cutoffLabel = [&](double cutoff) {
+    const QString unit = conditions.fromInputBoxes ? QStringLiteral(" MHz") : QString();
+    const auto cutoffText = [&](double cutoff) {
         return cutoff > 0 ? frequencyText(cutoff / conditions.passFrequency, conditions, TrailingZeros::Kept)
                           : QStringLiteral("—");
     };
-    if (ladders.size() == 1) cutoffText += cutoffLabel(ladders[0].cutoff);
-    else
-        cutoffText += QStringLiteral("T ") + cutoffLabel(ladders[0].cutoff) + QStringLiteral(", π ") +
-                      cutoffLabel(ladders[1].cutoff);
-    if (conditions.fromInputBoxes) cutoffText += QStringLiteral(" MHz");
-    const int textRight = area.left() + area.width() - 6;
-    const int textBottom = area.top() + area.height() - 4;
-    painter.drawText(QRect(area.left(), textBottom - metrics.height(), textRight - area.left(), metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter,
-                     cutoffText);
-    if (ladders.size() == 2) {
-        const int y = textBottom - metrics.height() - 4 - metrics.height() / 2;
-        for (std::size_t i = 0; i < 2; ++i) {
-            const int left = textRight - 90 + int(i) * 50;
-            painter.setPen(curvePen(i));
-            painter.drawLine(left, y, left + 18, y);
-            painter.setPen(ink);
-            painter.drawText(QRect(left + 22, y - metrics.height() / 2, 24, metrics.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter,
-                             i == 0 ? QStringLiteral("T") : QStringLiteral("π"));
-        }
+    const auto sample = [&](int left, int y, const QPen& pen) {
+        painter.setPen(pen);
+        painter.drawLine(left, y, left + 18, y);
+    };
+    int top = responseChartHeight + 4;
+    for (const DrawnLadder& ladder : ladders) {
+        const int y = top + responseTextLineHeight / 2;
+        // Its sample as its curve is drawn: dashed when only built.
+        sample(8, y, curvePen(ladderColour(ladder.ladder), !ladder.exactDrawn));
+        QString text;
+        if (ladders.size() > 1) text = ladder.ladder == Ladder::Pi ? QStringLiteral("π  ") : QStringLiteral("T  ");
+        text += QStringLiteral("−3 dB: ") + cutoffText(ladder.cutoff) + unit + QStringLiteral(" · E12 ") +
+                cutoffText(ladder.cutoffE12) + QStringLiteral(" · E24 ") + cutoffText(ladder.cutoffE24);
+        painter.setPen(ink);
+        painter.drawText(QRect(32, top, responsePlotWidth - 36, responseTextLineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
+        top += responseTextLineHeight;
     }
+    const int y = top + responseTextLineHeight / 2;
+    sample(8, y, curvePen(ink, false));
+    painter.setPen(ink);
+    const QString exact = QStringLiteral("計算値");
+    painter.drawText(QRect(32, top, 80, responseTextLineHeight), Qt::AlignLeft | Qt::AlignVCenter, exact);
+    const int builtLeft = 32 + metrics.horizontalAdvance(exact) + 16;
+    sample(builtLeft, y, curvePen(ink, true));
+    painter.setPen(ink);
+    painter.drawText(QRect(builtLeft + 24, top, 120, responseTextLineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("E12 部品"));
 }
 
 }  // namespace
@@ -202,10 +200,13 @@ double responsePlotX(double ratio)
            area.width() * std::log10(ratio / responseLowest) / std::log10(responseHighest / responseLowest);
 }
 
-QImage responsePlotImage(const Section& section, const SectionButton& button, const ResponseConditions& conditions)
+QImage responsePlotImage(const Section& section, const SectionButton& button, const ResponseConditions& conditions,
+                         double scale)
 {
     const std::vector<DrawnLadder> ladders = drawnLadders(section, button, conditions);
-    QImage image(responsePlotWidth, responsePlotHeight, QImage::Format_RGB32);
+    const int height = responseChartHeight + 8 + responseTextLineHeight * int(ladders.size() + 1);
+    QImage image(QSize(responsePlotWidth, height) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(background);
     QPainter painter(&image);
     QFont font = painter.font();

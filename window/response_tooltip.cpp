@@ -24,8 +24,8 @@ QString responseTooltipText(const QImage& plot)
     plot.save(&buffer, "PNG", 85);
     return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
         .arg(QString::fromLatin1(png.toBase64()))
-        .arg(responsePlotWidth)
-        .arg(responsePlotHeight);
+        .arg(qRound(plot.deviceIndependentSize().width()))
+        .arg(qRound(plot.deviceIndependentSize().height()));
 }
 
 ResponseTooltips::ResponseTooltips(const FormPort& form, QObject* parent) : QObject(parent), form_(form) {}
@@ -44,9 +44,9 @@ bool ResponseTooltips::eventFilter(QObject* watched, QEvent* event)
     if (entry == entries_.end()) return false;
     const ResponseConditions conditions = responseConditions(form_.boxText(frequencyBox), form_.boxText(impedanceBox));
     auto* widget = static_cast<QWidget*>(watched);
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                       responseTooltipText(responsePlotImage(*entry->section, *entry->button, conditions)),
-                       widget);
+    // At the screen's own pixel density, so that a scaled screen shows it sharp.
+    const QImage plot = responsePlotImage(*entry->section, *entry->button, conditions, widget->devicePixelRatioF());
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), responseTooltipText(plot), widget);
     return true;
 }
 

@@ -281,7 +281,7 @@ private slots:
         const double f = frequency.isEmpty() ? 1.0 : frequency.toDouble();
         QCOMPARE(conditions.passFrequency, f);
         const std::vector<DrawnLadder> drawn = drawnLadders(*found.section, *found.button, conditions);
-        QCOMPARE(drawn.size(), std::size_t(1));  // T and π the same filter
+        for (const DrawnLadder& ladder : drawn) QCOMPARE(ladder.exactDrawn, &ladder == &drawn[0]);  // T is π
         // The tables' rounded values move it by up to 0.4 % (order 8); at
         // −6 dB it would be 6 % (order 9) to 32 % (order 2) lower.
         QVERIFY2(std::abs(drawn[0].cutoff / (ratio * f) - 1) < 5e-3,
@@ -331,8 +331,9 @@ private slots:
         const bool dashedPi = entry.contains(QStringLiteral("π ‐ ‐"));
         for (const char* frequency : {"10", "1.8", ""}) {
             const auto drawn = drawnLadders(*found.section, *found.button, responseConditions(frequency, "50"));
-            QCOMPARE(drawn.size(), dashedPi ? std::size_t(2) : std::size_t(1));
             QCOMPARE(drawn.front().ladder, Ladder::T);
+            const bool piDrawn = drawn.size() == 2 && drawn[1].exactDrawn;
+            QCOMPARE(piDrawn, dashedPi);
         }
     }
 };

@@ -23,19 +23,29 @@ using namespace tesmar;
 
 namespace {
 
-// The columns of the plot area in which the −3 dB marker colour runs at
-// least half the plot's height.
-std::set<int> markerColumns(const QImage& plot)
+// The columns of the plot area in which a marker colour runs at least 40 %
+// of the plot's height (a marker takes half of it).
+std::set<int> markerColumns(const QImage& plot, const QColor& colour = responseMarkerColour)
 {
     std::set<int> columns;
     const QRect& area = responsePlotArea;
     for (int x = 0; x < plot.width(); ++x) {
         int run = 0;
         for (int y = area.top(); y <= area.top() + area.height(); ++y)
-            if (plot.pixelColor(x, y) == responseMarkerColour) ++run;
-        if (run >= area.height() / 2) columns.insert(x);
+            if (plot.pixelColor(x, y) == colour) ++run;
+        if (run >= area.height() * 2 / 5) columns.insert(x);
     }
     return columns;
+}
+
+// "C330 L0.82": a ladder of pF and μH from the source end.
+std::vector<LadderElement> ladderFrom(const QString& parts)
+{
+    std::vector<LadderElement> ladder;
+    for (const QString& part : parts.split(u' '))
+        ladder.push_back(
+            {part.startsWith(u'C') ? ElementKind::Capacitor : ElementKind::Inductor, part.mid(1).toDouble()});
+    return ladder;
 }
 
 // A third-order section made by hand whose π ladder has its −3 dB point
@@ -276,6 +286,59 @@ private slots:
         QVERIFY(marked);
     }
 
+    // Each ladder built with the nearest E12 parts (written out here from
+    // IEC 60063) has its −3 dB marker within one pixel column of where the
+    // cascade puts that built ladder's −3 dB point.
+    void builtMarkerAtCascadeCutoff_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("impedance");
+        QTest::addColumn<int>("ladder");
+        QTest::addColumn<QString>("parts");
+        QTest::newRow("order 2 Butterworth, 7 MHz 50 Ω") << 3 << "7"
+                                                         << "50" << int(Ladder::Single) << "C330 L0.82";
+        QTest::newRow("order 3 Bessel T, 10 MHz 75 Ω") << 7 << "10"
+                                                       << "75" << int(Ladder::T) << "C100 L1.2 C680";
+        QTest::newRow("order 5 Bessel T, 7 MHz 50 Ω") << 15 << "7"
+                                                      << "50" << int(Ladder::T) << "C220 L1 C560 L2.2 C2700";
+        QTest::newRow("order 5 Bessel π, 7 MHz 50 Ω") << 15 << "7"
+                                                      << "50" << int(Ladder::Pi) << "L0.47 C390 L1.5 C820 L6.8";
+    }
+    void builtMarkerAtCascadeCutoff()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, frequency);
+        QFETCH(QString, impedance);
+        QFETCH(int, ladder);
+        QFETCH(QString, parts);
+        const FoundButton found = findSectionButton(command);
+        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        const std::vector<LadderElement> built = ladderFrom(parts);
+        const double cutoff =
+            cutoffFrequency(built, conditions.impedance, 0.1 * conditions.passFrequency, 10 * conditions.passFrequency);
+        QVERIFY(cutoff > 0);
+
+        const std::vector<DrawnLadder> drawn = drawnLadders(*found.section, *found.button, conditions);
+        const auto shown = std::find_if(drawn.begin(), drawn.end(), [&](auto& d) { return int(d.ladder) == ladder; });
+        QVERIFY(shown != drawn.end());
+        QCOMPARE(shown->builtE12.size(), built.size());
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            QCOMPARE(shown->builtE12[i].kind, built[i].kind);
+            QVERIFY(std::abs(shown->builtE12[i].value / built[i].value - 1) < 1e-12);
+        }
+        QVERIFY(std::abs(shown->cutoffE12 / cutoff - 1) < 1e-9);
+
+        const QImage plot = responsePlotImage(*found.section, *found.button, conditions);
+        const QRect& area = responsePlotArea;
+        const double column = area.left() + area.width() * (std::log10(cutoff / conditions.passFrequency) + 1) / 2;
+        const std::set<int> markers = markerColumns(plot, responseBuiltMarkerColour);
+        QVERIFY(!markers.empty());
+        bool near = false;
+        for (int x : markers) near = near || std::abs(x - column) <= 1;
+        QVERIFY2(near, qPrintable(QStringLiteral("no built marker within a column of %1").arg(column)));
+    }
+
     // The marker stands where the −3 dB point is known to be without the
     // cascade: a Butterworth ladder's at 6.28 / 2π f = 0.99949 f, the
     // second-order constant-K one's 1/√2 times that (README: 0.71 f).
@@ -362,7 +425,8 @@ private slots:
         // The tooltip window lays the image out at its size.
         QWidget* tip = tooltipWindow();
         QVERIFY(tip);
-        QVERIFY(tip->width() >= responsePlotWidth && tip->height() >= responsePlotHeight);
+        QVERIFY(tip->width() >= responsePlotWidth && tip->height() >= expected.height());
+        QVERIFY(expected.height() > responseChartHeight);
     }
 
     // The plot follows the inputs: another frequency is another plot.
