@@ -443,6 +443,47 @@ private slots:
         QCOMPARE(markerColumns(at10), markerColumns(normalised));
     }
 
+    // A design button's accessible description gives its response in words,
+    // read when asked at the inputs of the moment: the −3 dB point exact
+    // (the Butterworth ladder's 6.28/2π f, within the table's rounding) and
+    // with E12 parts (330 pF and 0.82 μH at 7 MHz, 50 Ω, through the
+    // cascade), and |S21| at 0.5 f (1/(1 + (2 × 0.99949)⁴): −12 dB).
+    void buttonDescribesResponse()
+    {
+        QPushButton* button = commandButton(*form, 3);  // order 2 Butterworth
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(access);
+        QCOMPARE(access->role(), QAccessible::Button);
+        QCOMPARE(access->text(QAccessible::Name), QStringLiteral("２次 バターワース"));
+
+        setInputs("7", "50");
+        const std::vector<LadderElement> builtE12 = ladderFrom(QStringLiteral("C330 L0.82"));
+        const double e12 = cutoffFrequency(builtE12, 50, 0.7, 70);
+        QVERIFY(e12 > 6 && e12 < 8);
+        QCOMPARE(access->text(QAccessible::Description),
+                 QStringLiteral("−3 dB 7.00 MHz (E12 部品 %1 MHz), 0.5 f で −12 dB").arg(e12, 0, 'f', 2));
+
+        // Another frequency: read again, the same response scaled.
+        setInputs("14", "50");
+        QVERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("−3 dB 14.0 MHz (E12 部品 ")));
+        // Inputs the Click refuses: the normalised response.
+        setInputs("1", "50");
+        QVERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("−3 dB 1.00 f (E12 部品 ")));
+
+        // An odd order names its ladders; a screen reader's press still
+        // clicks the button.
+        setInputs("10", "50");
+        QAccessibleInterface* fifth = QAccessible::queryAccessibleInterface(commandButton(*form, 14));
+        const QString fifthText = fifth->text(QAccessible::Description);
+        QVERIFY2(fifthText.startsWith(QStringLiteral("T形: −3 dB 10.0 MHz (E12 部品 ")) &&
+                     fifthText.contains(QStringLiteral("; π形: −3 dB 10.0 MHz (E12 部品 ")),
+                 qPrintable(fifthText));
+        QVERIFY(fifth->actionInterface());
+        QVERIFY(fifth->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        fifth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(textBox(*form, 15)->text(), QStringLiteral("515.3"));
+    }
+
     // A result box's tooltip and accessible description follow its text:
     // written by a Click, typed, emptied, or not a positive number.
     void resultBoxShowsStandardValues()
