@@ -418,15 +418,22 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         const QImage shown = tooltipPlot(QToolTip::text());
         QVERIFY(!shown.isNull());
+        // Drawn at the screen's pixel density (2 under QT_SCALE_FACTOR=2).
+        const double scale = commandButton(*form, command)->devicePixelRatioF();
         const QImage expected = responsePlotImage(*found.section,
                                                   *found.button,
-                                                  responseConditions(frequency.toStdString(), impedance.toStdString()));
-        QCOMPARE(shown, expected);
-        // The tooltip window lays the image out at its size.
+                                                  responseConditions(frequency.toStdString(), impedance.toStdString()),
+                                                  scale);
+        QImage shownAtScale = shown;  // a PNG does not carry the ratio
+        shownAtScale.setDevicePixelRatio(scale);
+        QCOMPARE(shownAtScale, expected);
+        // The tooltip window lays the image out at its logical size.
+        const QSizeF logical = expected.deviceIndependentSize();
+        QCOMPARE(logical.width(), double(responsePlotWidth));
+        QVERIFY(logical.height() > responseChartHeight);
         QWidget* tip = tooltipWindow();
         QVERIFY(tip);
-        QVERIFY(tip->width() >= responsePlotWidth && tip->height() >= expected.height());
-        QVERIFY(expected.height() > responseChartHeight);
+        QVERIFY(tip->width() >= logical.width() && tip->height() >= logical.height());
     }
 
     // The plot follows the inputs: another frequency is another plot.
