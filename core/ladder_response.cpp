@@ -13,9 +13,18 @@ using Complex = std::complex<double>;
 struct Abcd {
     Complex a{1}, b{0}, c{0}, d{1};
 
-    Abcd operator*(const Abcd& next) const
+    // The chain followed by a series impedance: × [[1, z], [0, 1]], with
+    // the products by 1 and 0 left out (they change no finite value).
+    void thenSeries(Complex z)
     {
-        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d};
+        b = a * z + b;
+        d = c * z + d;
+    }
+    // The chain followed by a shunt admittance: × [[1, 0], [y, 1]].
+    void thenShunt(Complex y)
+    {
+        a = a + b * y;
+        c = c + d * y;
     }
 };
 
@@ -31,8 +40,8 @@ double transmissionDb(const std::vector<LadderElement>& ladder, double frequency
     const Complex j{0, 1};
     Abcd chain;
     for (const LadderElement& element : ladder) {
-        if (element.kind == ElementKind::Capacitor) chain = chain * Abcd{1, 1e6 / (j * omega * element.value), 0, 1};
-        else chain = chain * Abcd{1, 0, 1.0 / (j * omega * element.value), 1};
+        if (element.kind == ElementKind::Capacitor) chain.thenSeries(1e6 / (j * omega * element.value));
+        else chain.thenShunt(1.0 / (j * omega * element.value));
     }
     const Complex s21 = 2.0 / (chain.a + chain.b / termination + chain.c * termination + chain.d);
     return 20 * std::log10(std::abs(s21));
