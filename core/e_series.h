@@ -33,9 +33,6 @@ SeriesValue nearestSeriesValue(double value, ESeries series);
 // A series value as plain decimal text ("1800", "0.0012", "1").
 std::string seriesValueText(const SeriesValue& value);
 
-// The response plot's name for shortestText.
-inline std::string valueText(double value) { return shortestText(value); }
-
 // What a result box's tooltip says of a value of its kind (pF or μH): the
 // value to four significant digits, also in nH or nF where people buy the
 // part in those, then the nearest E12 and E24 values with their deviation,

@@ -13,30 +13,35 @@ using Complex = std::complex<double>;
 struct Abcd {
     Complex a{1}, b{0}, c{0}, d{1};
 
-    Abcd operator*(const Abcd& next) const
+    // The chain followed by a series impedance: × [[1, z], [0, 1]], with
+    // the products by 1 and 0 left out (they change no finite value).
+    void thenSeries(Complex z)
     {
-        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d};
+        b = a * z + b;
+        d = c * z + d;
+    }
+    // The chain followed by a shunt admittance: × [[1, 0], [y, 1]].
+    void thenShunt(Complex y)
+    {
+        a = a + b * y;
+        c = c + d * y;
     }
 };
 
 }  // namespace
 
-std::vector<LadderElement> inPositionOrder(const std::map<int, LadderElement>& byPosition)
-{
-    std::vector<LadderElement> elements;
-    for (const auto& [position, element] : byPosition) elements.push_back(element);
-    return elements;
-}
-
 double transmissionDb(const std::vector<LadderElement>& ladder, double frequency, double termination)
 {
     // MHz, pF and μH: ω in Mrad/s, so ωL is in Ω and 1/(ωC) is 10⁶/(ωC) Ω.
+    // The true 2π, not the 6.28 of computeElement: the values are written
+    // with 6.28 as the program always has, and this evaluates the circuit
+    // they make.
     const double omega = 2 * std::numbers::pi * frequency;
     const Complex j{0, 1};
     Abcd chain;
     for (const LadderElement& element : ladder) {
-        if (element.kind == ElementKind::Capacitor) chain = chain * Abcd{1, 1e6 / (j * omega * element.value), 0, 1};
-        else chain = chain * Abcd{1, 0, 1.0 / (j * omega * element.value), 1};
+        if (element.kind == ElementKind::Capacitor) chain.thenSeries(1e6 / (j * omega * element.value));
+        else chain.thenShunt(1.0 / (j * omega * element.value));
     }
     const Complex s21 = 2.0 / (chain.a + chain.b / termination + chain.c * termination + chain.d);
     return 20 * std::log10(std::abs(s21));

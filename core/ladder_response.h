@@ -4,7 +4,6 @@
 
 #include "design_types.h"
 
-#include <map>
 #include <vector>
 
 namespace tesmar {
@@ -15,9 +14,6 @@ struct LadderElement {
     ElementKind kind;
     double value;
 };
-
-// The elements of a ladder from the source end to the load end.
-std::vector<LadderElement> inPositionOrder(const std::map<int, LadderElement>& byPosition);
 
 // |S21| = |2 V_load / V_source| in dB at a frequency in MHz, with the source
 // and the load both the real impedance termination (Ω).

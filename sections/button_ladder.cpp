@@ -3,18 +3,24 @@
 #include "core/element.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tesmar {
 
-std::map<int, LadderElement> buttonLadder(const Section& section, const SectionButton& button, Ladder ladder,
-                                          double frequency, double impedance)
+std::vector<LadderElement> buttonLadder(const Section& section, const SectionButton& button, Ladder ladder,
+                                        double frequency, double impedance)
 {
-    std::map<int, LadderElement> byPosition;
+    std::vector<std::pair<int, LadderElement>> byPosition;
     for (const DesignRow& row : button.design.rows)
         for (const ResultBox& box : section.resultBoxes)
             if (box.box.number == row.box && box.ladder == ladder)
-                byPosition[box.position] = {row.kind, computeElement(row, frequency, impedance)};
-    return byPosition;
+                byPosition.push_back({box.position, {row.kind, computeElement(row, frequency, impedance)}});
+    std::stable_sort(byPosition.begin(), byPosition.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first;
+    });
+    std::vector<LadderElement> elements;
+    for (const auto& [position, element] : byPosition) elements.push_back(element);
+    return elements;
 }
 
 std::vector<Ladder> sectionLadders(const Section& section)

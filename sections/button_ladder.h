@@ -2,19 +2,18 @@
 // cascade: the section's result boxes give each row its ladder and place.
 #pragma once
 
-#include "core/ladder_response.h"
 #include "controls.h"
+#include "core/ladder_response.h"
 
-#include <map>
 #include <vector>
 
 namespace tesmar {
 
 // The elements a button writes into one ladder of its section, computed at
-// a pass frequency (MHz) and impedance (Ω) as its Click computes them, by
-// ladder position.
-std::map<int, LadderElement> buttonLadder(const Section& section, const SectionButton& button, Ladder ladder,
-                                          double frequency, double impedance);
+// a pass frequency (MHz) and impedance (Ω) as its Click computes them, from
+// the source end to the load end.
+std::vector<LadderElement> buttonLadder(const Section& section, const SectionButton& button, Ladder ladder,
+                                        double frequency, double impedance);
 
 // The ladders of a section in the order its result boxes first name them:
 // Single for an even order, T then Pi for an odd one.

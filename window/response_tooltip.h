@@ -1,16 +1,13 @@
-// A section button's tooltip: the transmission of the ladders it writes, at
-// the frequency and impedance of the inputs, drawn when Qt first asks.
+// A section button's tooltip and accessible description: its response as a
+// plot and in words, made when Qt asks for them, at the frequency and
+// impedance the inputs hold then.
 #pragma once
 
 #include "core/click.h"
-#include "core/element.h"
 #include "sections/controls.h"
 
-#include <QColor>
 #include <QObject>
-#include <QRect>
 
-#include <string_view>
 #include <vector>
 
 class QImage;
@@ -19,42 +16,22 @@ class QString;
 
 namespace tesmar {
 
-inline constexpr int responsePlotWidth = 320;
-inline constexpr int responsePlotHeight = 200;
-// Where the curves go: 0.1 f at the left edge, 10 f at the right, 0 dB at
-// the top, −60 dB at the bottom.
-inline constexpr QRect responsePlotArea{36, 26, 262, 146};
-inline constexpr double responseLowest = 0.1, responseHighest = 10;  // × f
-inline constexpr double responseFloorDb = -60;
-// The −3 dB marker's colour, which nothing else in the plot uses.
-inline constexpr QColor responseMarkerColour{0xc0, 0x00, 0x00};
-
-// The column (from the image's left edge) at which a frequency of
-// `ratio` × f lies; the marker line is drawn at its nearest whole pixel.
-double responsePlotX(double ratio);
-
-// The pass frequency (MHz) and impedance (Ω) the plot is drawn at: the
-// inputs, read as the Click reads them, when both are valid; otherwise 1 MHz
-// with the axis in multiples of f.
-struct ResponseInputs {
-    double frequency = 1;
-    double impedance = 50;
-    bool fromInputs = false;
-};
-ResponseInputs responseInputs(std::string_view frequencyText, std::string_view impedanceText);
-
-// The plot at the image's own pixel size, device pixel ratio 1.
-QImage responsePlotImage(const Section& section, const SectionButton& button, const ResponseInputs& at);
-
-// The rich text the tooltip shows: the plot as an inline image.
+// The rich text the tooltip shows: the plot as an inline PNG image.
 QString responseTooltipText(const QImage& plot);
 
-// Shows the response of each added button as its tooltip; reads the inputs
-// through the form when the tooltip is asked for.
+// Shows the response of each added button as its tooltip, and gives it in
+// words as the button's accessible description; reads the inputs through
+// the form each time either is asked for.
 class ResponseTooltips : public QObject {
 public:
     ResponseTooltips(const FormPort& form, QObject* parent);
+    ~ResponseTooltips() override;
     void add(QPushButton* widget, const Section& section, const SectionButton& button);
+
+    bool describes(const QObject* widget) const { return find(widget) != nullptr; }
+    // The description of an added button at the inputs of the moment;
+    // empty for any other object.
+    QString description(const QObject* widget) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +42,7 @@ private:
         const Section* section;
         const SectionButton* button;
     };
+    const Entry* find(const QObject* widget) const;
     const FormPort& form_;
     std::vector<Entry> entries_;
 };

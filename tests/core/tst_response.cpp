@@ -3,14 +3,17 @@
 #include "core/element.h"
 #include "core/ladder_response.h"
 #include "sections/button_ladder.h"
+#include "sections/button_response.h"
 #include "sections/sections.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <vector>
 
 using namespace tesmar;
@@ -98,6 +101,22 @@ std::vector<LadderElement> textbookLadder(Prototype family, int order, Ladder la
     return elements;
 }
 
+// The pass frequency's true angular frequency is 2π f, the element values'
+// 6.28 f: a ladder made to the normalised prototype has its −3 dB point
+// where 2π x = 6.28 f, at x = 0.99949 f.
+constexpr double designToTrue = 6.28 / (2 * std::numbers::pi);
+
+// The legend entry of one family in a committed plot of docs/, or an empty
+// string when there is none.
+QString docsLegendEntry(int order, const char* english)
+{
+    QFile svg(QStringLiteral(DOCS_DIR "/response-order%1.svg").arg(order));
+    if (!svg.open(QIODevice::ReadOnly)) return {};
+    for (const QString& line : QString::fromUtf8(svg.readAll()).split(u'\n'))
+        if (line.contains(QLatin1String(english)) && line.contains(QStringLiteral("<text"))) return line;
+    return {};
+}
+
 double logSweep(int i, int points) { return passFrequency * 0.1 * std::pow(1000.0, double(i) / (points - 1)); }
 
 }  // namespace
@@ -177,18 +196,25 @@ private slots:
         QVERIFY(found.button);
         const int order = found.section->order;
 
-        // The button's rows of this ladder, by position, each element of
-        // the kind its box stands for.
-        const std::map<int, LadderElement> byPosition =
-            buttonLadder(*found.section, *found.button, drawn, passFrequency, impedance);
+        // The ladder's result boxes stand at positions 1 to order, each of
+        // the kind its place takes; the button writes every one of them, in
+        // that order.
+        std::set<int> positions;
         for (const ResultBox& box : found.section->resultBoxes)
-            if (box.ladder == drawn) QCOMPARE(box.kind, kindAt(drawn, box.position));
-        for (const auto& [position, element] : byPosition) QCOMPARE(element.kind, kindAt(drawn, position));
-        QVERIFY2(int(byPosition.size()) == order,
-                 qPrintable(QStringLiteral("the button writes %1 of the %2 elements of this ladder")
-                                .arg(byPosition.size())
-                                .arg(order)));
-        const std::vector<LadderElement> built = inPositionOrder(byPosition);
+            if (box.ladder == drawn) {
+                QCOMPARE(box.kind, kindAt(drawn, box.position));
+                QVERIFY(positions.insert(box.position).second);
+            }
+        QCOMPARE(int(positions.size()), order);
+        QCOMPARE(*positions.begin(), 1);
+        QCOMPARE(*positions.rbegin(), order);
+        const std::vector<LadderElement> built =
+            buttonLadder(*found.section, *found.button, drawn, passFrequency, impedance);
+        QVERIFY2(
+            int(built.size()) == order,
+            qPrintable(
+                QStringLiteral("the button writes %1 of the %2 elements of this ladder").arg(built.size()).arg(order)));
+        for (std::size_t i = 0; i < built.size(); ++i) QCOMPARE(built[i].kind, kindAt(drawn, int(i) + 1));
         const std::vector<LadderElement> textbook = textbookLadder(found.button->prototype, order, drawn);
 
         constexpr int points = 601;
@@ -216,6 +242,99 @@ private slots:
                  qPrintable(QStringLiteral("-3 dB at %1 f, textbook %2 f")
                                 .arg(cutoff / passFrequency)
                                 .arg(textbookCutoff / passFrequency)));
+    }
+
+    // The −3 dB points the tooltip marks, against frequencies known without
+    // the cascade: every Butterworth ladder at 0.99949 f, the second-order
+    // constant-K one where |S21|² = 1 / (1 + 1/(4x⁴)) is ½, at x = 1/√2
+    // (0.71 f, as the README gives it), the third-order one being the
+    // Butterworth ladder.
+    void cutoffAtKnownFrequency_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<double>("ratio");  // of the −3 dB point to f
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("impedance");
+        const double butterworth = designToTrue;
+        QTest::newRow("order 2 constant-K") << 1 << butterworth / std::sqrt(2.0) << "10"
+                                            << "50";
+        QTest::newRow("order 3 constant-K") << 5 << butterworth << "7"
+                                            << "50";
+        for (const Section* section : allSections)
+            for (const SectionButton& button : section->buttons)
+                if (button.prototype == Prototype::Butterworth)
+                    QTest::addRow("order %d Butterworth", section->order)
+                        << button.button.number << butterworth << "7.1"
+                        << "75";
+        QTest::newRow("order 9 Butterworth, normalised") << 30 << butterworth << ""
+                                                         << "";
+    }
+    void cutoffAtKnownFrequency()
+    {
+        QFETCH(int, command);
+        QFETCH(double, ratio);
+        QFETCH(QString, frequency);
+        QFETCH(QString, impedance);
+        const FoundButton found = findSectionButton(command);
+        QVERIFY(found.button);
+        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        const double f = frequency.isEmpty() ? 1.0 : frequency.toDouble();
+        QCOMPARE(conditions.passFrequency, f);
+        const std::vector<DrawnLadder> drawn = drawnLadders(*found.section, *found.button, conditions);
+        for (const DrawnLadder& ladder : drawn) QCOMPARE(ladder.exactDrawn, &ladder == &drawn[0]);  // T is π
+        // The tables' rounded values move it by up to 0.4 % (order 8); at
+        // −6 dB it would be 6 % (order 9) to 32 % (order 2) lower.
+        QVERIFY2(std::abs(drawn[0].cutoff / (ratio * f) - 1) < 5e-3,
+                 qPrintable(QStringLiteral("−3 dB at %1 f, expected %2 f").arg(drawn[0].cutoff / f).arg(ratio)));
+    }
+
+    // T and π are drawn as one curve unless they part by more than 0.1 dB:
+    // a plain wire against a shunt inductor whose loss at 0.1 f, where it is
+    // largest, is 10 log₁₀(1 + (Z / 2ωL)²), just under and just over.
+    void sameCurveRule_data()
+    {
+        QTest::addColumn<double>("lossDb");
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("0.09 dB: one curve") << 0.09 << false;
+        QTest::newRow("0.11 dB: two") << 0.11 << true;
+        QTest::newRow("0.5 dB: two") << 0.5 << true;
+    }
+    void sameCurveRule()
+    {
+        QFETCH(double, lossDb);
+        QFETCH(bool, apart);
+        constexpr double f = 10, z = 50;
+        const double omega = 2 * std::numbers::pi * 0.1 * f;
+        const double inductance = z / (2 * omega * std::sqrt(std::pow(10.0, lossDb / 10) - 1));
+        const std::vector<LadderElement> wire;
+        const std::vector<LadderElement> shunt{{ElementKind::Inductor, inductance}};
+        QVERIFY(std::abs(largestDifferenceDb(wire, shunt, f, z) - lossDb) < 1e-6);
+        QCOMPARE(drawnApart(wire, shunt, f, z), apart);
+    }
+
+    // Of the odd orders, the tooltip draws π apart from T for the buttons
+    // whose family the committed plots of docs/ show with a dashed π curve.
+    void piDrawnAsInDocsPlots_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const Section* section : allSections)
+            if (section->order % 2 == 1)
+                for (const SectionButton& button : section->buttons)
+                    QTest::addRow("order %d %s", section->order, familyName(button.prototype)) << button.button.number;
+    }
+    void piDrawnAsInDocsPlots()
+    {
+        QFETCH(int, command);
+        const FoundButton found = findSectionButton(command);
+        const QString entry = docsLegendEntry(found.section->order, familyName(found.button->prototype));
+        QVERIFY2(!entry.isEmpty(), DOCS_DIR);
+        const bool dashedPi = entry.contains(QStringLiteral("π ‐ ‐"));
+        for (const char* frequency : {"10", "1.8", ""}) {
+            const auto drawn = drawnLadders(*found.section, *found.button, responseConditions(frequency, "50"));
+            QCOMPARE(drawn.front().ladder, Ladder::T);
+            const bool piDrawn = drawn.size() == 2 && drawn[1].exactDrawn;
+            QCOMPARE(piDrawn, dashedPi);
+        }
     }
 };
 

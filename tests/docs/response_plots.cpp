@@ -3,9 +3,8 @@
 // compares what it wrote with the files there and exits 1 on a difference.
 //
 //   response_plots OUT_DIR [COMMITTED_DIR]
-#include "core/element.h"
 #include "core/ladder_response.h"
-#include "sections/button_ladder.h"
+#include "sections/button_response.h"
 #include "sections/sections.h"
 
 #include <algorithm>
@@ -26,8 +25,8 @@ namespace {
 
 constexpr double passFrequency = 10;  // MHz; the plots are normalised to it
 constexpr double impedance = 50;
-constexpr double lowest = 0.1, highest = 10;  // × f
-constexpr double floorDb = -60;
+constexpr double lowest = responseLowest, highest = responseHighest;  // × f
+constexpr double floorDb = responseFloorDb;
 
 constexpr int width = 520, height = 340;
 constexpr int plotLeft = 54, plotTop = 40, plotWidth = 446, plotHeight = 256;
@@ -60,7 +59,7 @@ double yAt(double db) { return plotTop + plotHeight * std::clamp(db, floorDb - 1
 
 std::vector<LadderElement> ladderOf(const Section& section, const SectionButton& button, Ladder ladder)
 {
-    return inPositionOrder(buttonLadder(section, button, ladder, passFrequency, impedance));
+    return buttonLadder(section, button, ladder, passFrequency, impedance);
 }
 
 std::vector<double> sweep(const std::vector<LadderElement>& ladder)
@@ -72,15 +71,6 @@ std::vector<double> sweep(const std::vector<LadderElement>& ladder)
                                     passFrequency * lowest * std::pow(highest / lowest, double(i) / (points - 1)),
                                     impedance));
     return db;
-}
-
-// The largest difference of two sweeps where either is on the plot.
-double apart(const std::vector<double>& a, const std::vector<double>& b)
-{
-    double most = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] > floorDb || b[i] > floorDb) most = std::max(most, std::abs(a[i] - b[i]));
-    return most;
 }
 
 std::string polyline(const std::vector<double>& db, const char* colour, const char* dashes)
@@ -131,28 +121,30 @@ std::string plot(const Section& section)
         << "  <text x=\"" << plotLeft + 6 << "\" y=\"" << number(yAt(-3) - 4) << "\" fill=\"#b00020\">−3 dB</text>\n";
 
     // Curves, clipped to the plot; the π ladder of an odd order is drawn
-    // dashed where it differs visibly from the T ladder.
+    // dashed where it is drawn apart from the T ladder, as on the tooltips.
     svg << "  <clipPath id=\"plot\"><rect x=\"" << plotLeft << "\" y=\"" << plotTop << "\" width=\"" << plotWidth
         << "\" height=\"" << plotHeight << "\"/></clipPath>\n  <g clip-path=\"url(#plot)\">\n";
     // A curve that another family's lies on (third-order constant-K is
     // the Butterworth ladder) is drawn dotted over it and named in the legend.
     std::vector<std::string> legend;
-    std::vector<std::pair<const FamilyStyle*, std::vector<double>>> drawn;
+    std::vector<std::pair<const FamilyStyle*, std::vector<LadderElement>>> drawn;
     for (const FamilyStyle& style : families)
         for (const SectionButton& button : section.buttons) {
             if (button.prototype != style.family) continue;
             std::string entry = std::string(style.japanese) + " " + style.english;
             const Ladder first = section.order % 2 == 0 ? Ladder::Single : Ladder::T;
-            const std::vector<double> curve = sweep(ladderOf(section, button, first));
+            const std::vector<LadderElement> ladder = ladderOf(section, button, first);
+            const std::vector<double> curve = sweep(ladder);
             const FamilyStyle* same = nullptr;
-            for (const auto& [other, otherCurve] : drawn)
-                if (apart(curve, otherCurve) < 0.01) same = other;
+            for (const auto& [other, otherLadder] : drawn)
+                if (largestDifferenceDb(ladder, otherLadder, passFrequency, impedance) < 0.01) same = other;
             svg << polyline(curve, style.colour, same ? "3 5" : nullptr);
             if (same) entry += std::string(" (= ") + same->japanese + ")";
-            drawn.push_back({&style, curve});
+            drawn.push_back({&style, ladder});
             if (first == Ladder::T) {
-                const std::vector<double> pi = sweep(ladderOf(section, button, Ladder::Pi));
-                if (apart(curve, pi) > 0.1) {
+                const std::vector<LadderElement> piLadder = ladderOf(section, button, Ladder::Pi);
+                if (drawnApart(ladder, piLadder, passFrequency, impedance)) {
+                    const std::vector<double> pi = sweep(piLadder);
                     svg << polyline(pi, style.colour, "7 4");
                     entry += " T ―, π ‐ ‐";
                 }

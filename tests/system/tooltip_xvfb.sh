@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the program in a real X server, types 10 MHz and 50 Ω, and rests the
+# Starts the program in a real X server, types 7 MHz and 50 Ω, and rests the
 # pointer on a section button and then on a result box as a person would:
 # each time a tooltip window (an override-redirect window) must appear, the
 # button's large enough for its plot, and go again when the pointer leaves.
@@ -58,13 +58,13 @@ hover_shows() {
     check "popups once the pointer has left" "$(popups | wc -l)" "0"
 }
 
-retry 30 type_into 76 60 10 || echo "Text1 never took the typed text"    # Text1
+retry 30 type_into 76 60 7 || echo "Text1 never took the typed text"    # Text1
 retry 30 type_into 192 60 50 || echo "Text2 never took the typed text"   # Text2
 pointer_away
 retry 10 none_shown || true
 check "popups before any hover" "$(popups | wc -l)" "0"
 
-# Command30, order 9 バターワース: the plot, 320 × 200 px and a frame.
+# Command30, order 9 バターワース: the plot, at least 320 × 200 px and a frame.
 hover_shows "response tooltip on Command30" 200 712 '[ "$w" -ge 320 ] && [ "$h" -ge 200 ]' tooltip-response.png
 
 # Its values in the boxes, then Text53 (order 9, the first capacitor).
