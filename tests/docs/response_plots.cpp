@@ -3,13 +3,13 @@
 // compares what it wrote with the files there and exits 1 on a difference.
 //
 //   response_plots OUT_DIR [COMMITTED_DIR]
+#include "core/format.h"
 #include "core/ladder_response.h"
 #include "sections/button_response.h"
 #include "sections/sections.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -46,13 +46,7 @@ constexpr std::array families{
 };
 
 // Fixed one-decimal text, the same under every locale.
-std::string number(double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    std::string text(buffer, result.ptr);
-    return text == "-0.0" ? "0.0" : text;
-}
+std::string number(double value) { return fixedText(value, 1, TrailingZeros::Keep); }
 
 double xAt(double ratio) { return plotLeft + plotWidth * std::log10(ratio / lowest) / std::log10(highest / lowest); }
 double yAt(double db) { return plotTop + plotHeight * std::clamp(db, floorDb - 1, 0.0) / floorDb; }
@@ -109,9 +103,9 @@ std::string plot(const Section& section)
         svg << "    <text x=\"" << plotLeft - 6 << "\" y=\"" << number(yAt(db) + 4) << "\">" << (db < 0 ? "−" : "")
             << std::abs(db) << "</text>\n";
     svg << "  </g>\n  <g fill=\"#404040\" text-anchor=\"middle\">\n";
-    for (const char* label : {"0.1", "0.2", "0.5", "1", "2", "5", "10"})
-        svg << "    <text x=\"" << number(xAt(std::stod(label))) << "\" y=\"" << plotTop + plotHeight + 16 << "\">"
-            << label << "</text>\n";
+    for (const double ratio : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0})
+        svg << "    <text x=\"" << number(xAt(ratio)) << "\" y=\"" << plotTop + plotHeight + 16 << "\">"
+            << shortestText(ratio) << "</text>\n";
     svg << "    <text x=\"" << plotLeft + plotWidth / 2 << "\" y=\"" << height - 8
         << "\">周波数 / 通過周波数 (frequency / pass frequency)</text>\n  </g>\n";
 
