@@ -5,28 +5,15 @@
 
 #include "core/design_types.h"
 
-#include <QObject>
+#include <QString>
 
 class QLineEdit;
 
 namespace tesmar {
 
-// Keeps the tooltip of each added box of one kind in step with its text:
-// one event filter for all of them, no connection or record per box (a
-// connection costs a few hundred bytes a box at start-up). It brings the
-// tooltip up to date whenever a box paints (every written or typed text is
-// painted) and when Qt asks for the tooltip; an empty box costs one look at
-// its text.
-class ValueTooltips : public QObject {
-public:
-    ValueTooltips(ElementKind kind, QObject* parent);
-    void add(QLineEdit* box);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    ElementKind kind_;
-};
+// The tooltip of a result box holding capacitances or inductances, as it
+// shows its text now (its font fitted): empty where the text is no positive
+// number and shows whole.
+QString valueTooltipText(const QLineEdit& box, ElementKind kind);
 
 }  // namespace tesmar
