@@ -11,6 +11,7 @@
 #include "form_fixture.h"
 #include "sections/sections.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -255,6 +256,25 @@ private slots:
         QVERIFY(edit->font().pixelSize() < ownPixelSize(edit->objectName()));
         QCOMPARE(edit->toolTip(), whole ? QString() : text);
         QCOMPARE(drawsWhole(edit), whole);
+    }
+
+    // A pasted page is drawn at the smallest size; its tooltip, and so its
+    // accessible description, holds its start and its end, a few hundred
+    // characters, not the page.
+    void longTextHasAShortTooltip()
+    {
+        QString text;
+        for (int i = 0; i < 100000; ++i) text += QLatin1Char(char('0' + i % 7));
+        QLineEdit* edit = textBox(*form, 3);
+        edit->setText(text);
+        edit->repaint();
+        QCOMPARE(edit->font().pixelSize(), smallestSize);
+        const QString tip = edit->toolTip();
+        QVERIFY2(tip.size() >= 200 && tip.size() <= 400, qPrintable(QString::number(tip.size())));
+        QVERIFY(tip.startsWith(text.left(100)));
+        QVERIFY(tip.endsWith(text.right(100)));
+        QVERIFY(tip.contains(QChar(0x2026)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), tip);
     }
 
     // The two inputs keep their size, painted too: they are the user's own
