@@ -14,9 +14,9 @@
 namespace tesmar {
 namespace {
 
-// QLineEdit lays its line out privately; these follow Qt 6.4's qlineedit.cpp
-// and qwidgetlinecontrol.cpp (QLineEditPrivate::horizontalMargin, and the
-// caret's pixel that QLineEdit::paintEvent adds to the text's width).
+// QLineEdit lays its line out privately: the 2-px margin and the caret's
+// pixel below are copied from Qt 6.4's qlineedit.cpp (QLineEditPrivate::
+// horizontalMargin; the "+ 1" of widthUsed in QLineEdit::paintEvent).
 // The blank QLineEdit keeps between its contents rectangle and its text, on
 // either side.
 constexpr int lineEditTextMargin = 2;
