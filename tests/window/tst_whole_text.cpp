@@ -277,6 +277,17 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), tip);
     }
 
+    // A long text is not taken for a wide one: characters that advance
+    // nothing (zero-width spaces) leave a short value at the box's own size.
+    void longButNarrowTextKeepsItsSize()
+    {
+        QLineEdit* edit = textBox(*form, 3);
+        edit->setText(QStringLiteral("12") + QString(1000, QChar(0x200B)));
+        edit->repaint();
+        QCOMPARE(edit->font().pixelSize(), ownPixelSize(edit->objectName()));
+        QVERIFY(drawsWhole(edit));
+    }
+
     // The two inputs keep their size, painted too: they are the user's own
     // text, scrolled as any line edit scrolls.
     void inputsKeepTheirSize()
