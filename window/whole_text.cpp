@@ -35,6 +35,10 @@ int textRoom(const QLineEdit& box)
     return contents.marginsRemoved(box.textMargins()).width() - 2 * lineEditTextMargin;
 }
 
+// More than four characters a pixel of room: a shorter text costs little to
+// measure, at every size, and is measured as it is.
+bool isLong(const QString& text, int room) { return text.size() > 4 * qsizetype(std::max(room, 1)); }
+
 // Whether the text is sure to be wider than room in this font, read without
 // laying it out: each printable ASCII character advances at least as far as
 // the narrowest of them, and kerning never takes three quarters of that from
@@ -42,10 +46,7 @@ int textRoom(const QLineEdit& box)
 // space advances nothing). A pasted page is known too wide at a glance.
 bool surelyWider(const QFont& font, const QString& text, int room)
 {
-    // The narrowest printable ASCII character is narrower than twice the
-    // pixel size: a shorter text cannot pass the count below.
-    const qsizetype atLeast = 4 * qsizetype(std::max(room, 0)) / (2 * std::max(font.pixelSize(), 1)) + 1;
-    if (text.size() < atLeast) return false;
+    if (!isLong(text, room)) return false;
     const QFontMetricsF metrics(font);
     qreal narrowest = metrics.horizontalAdvance(QLatin1Char('!'));
     for (char c = '"'; c <= '~'; ++c) narrowest = std::min(narrowest, metrics.horizontalAdvance(QLatin1Char(c)));
@@ -70,12 +71,12 @@ bool fits(const QFont& font, const QString& text, int room)
 }
 
 // The largest size from own down that shows the text whole, else the
-// smallest. A text too wide at the smallest size is too wide at every size:
-// it is settled there, without measuring the sizes between.
+// smallest. A long text too wide at the smallest size is too wide at every
+// size: it is settled there, without measuring the sizes between.
 int fittedPixelSize(QFont font, const QString& text, int own, int room)
 {
     font.setPixelSize(smallestWholeTextPixelSize);
-    if (!fits(font, text, room)) return smallestWholeTextPixelSize;
+    if (isLong(text, room) && !fits(font, text, room)) return smallestWholeTextPixelSize;
     for (int size = own; size > smallestWholeTextPixelSize; --size) {
         font.setPixelSize(size);
         if (fits(font, text, room)) return size;
