@@ -14,12 +14,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace tesmar;
