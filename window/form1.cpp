@@ -40,9 +40,7 @@ Form1::Form1()
     connect(quit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 
     auto* responseTooltips = new ResponseTooltips(*this, this);
-    auto* capacitorTooltips = new ValueTooltips(ElementKind::Capacitor, this);
-    auto* inductorTooltips = new ValueTooltips(ElementKind::Inductor, this);
-    wholeText_ = new WholeText(this);
+    resultBoxFilter_ = new ResultBoxFilter(this);
     for (const Section* section : allSections) {
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
         for (const LabelSpec& entry : section->unitLabels)
@@ -52,10 +50,7 @@ Form1::Form1()
         for (const ResultBox& box : section->resultBoxes) {
             auto* widget = buildTextBox(box.box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
-            (box.kind == ElementKind::Capacitor ? capacitorTooltips : inductorTooltips)->add(widget);
-            // Added after its tooltip: the box is fitted to its text before
-            // its tooltip is brought up to date.
-            wholeText_->add(widget);
+            resultBoxFilter_->add(widget, box.kind);
             add(ControlKind::Text, box.box.number, widget);
         }
         for (const SectionButton& button : section->buttons) {
@@ -118,7 +113,7 @@ void Form1::setBoxText(int box, std::string_view text, double value)
     edit->setText(qstr(text));
     keepWrittenValue(*edit, value);
     edit->setCursorPosition(0);  // show the leading digits, not a scrolled tail
-    wholeText_->fit(*edit);
+    resultBoxFilter_->refreshWritten(*edit);
 }
 
 void Form1::showWarning(std::string_view message)

@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace tesmar {
 
-class WholeText;
+class ResultBoxFilter;
 
 class Form1 : public QWidget, public FormPort {
 public:
@@ -33,7 +33,7 @@ private:
 
     std::map<std::pair<ControlKind, int>, QWidget*> controls_;
     std::map<int, QLineEdit*> textBoxes_;
-    WholeText* wholeText_ = nullptr;
+    ResultBoxFilter* resultBoxFilter_ = nullptr;
 };
 
 }  // namespace tesmar

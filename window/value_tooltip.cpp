@@ -5,7 +5,6 @@
 #include "qt_text.h"
 #include "whole_text.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -43,20 +42,6 @@ QString valueTooltipText(const QLineEdit& box, ElementKind kind)
     if (!showsWholeText(box) && !tip.startsWith(text + QLatin1Char(' ')))
         tip = tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
     return tip;
-}
-
-ValueTooltips::ValueTooltips(ElementKind kind, QObject* parent) : QObject(parent), kind_(kind) {}
-
-void ValueTooltips::add(QLineEdit* box) { box->installEventFilter(this); }
-
-bool ValueTooltips::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip) return false;
-    auto* box = static_cast<QLineEdit*>(watched);
-    if (box->text().isEmpty() && box->toolTip().isEmpty()) return false;
-    // setToolTip does nothing when the text is the same.
-    box->setToolTip(valueTooltipText(*box, kind_));
-    return false;
 }
 
 }  // namespace tesmar

@@ -5,7 +5,6 @@
 
 #include "core/design_types.h"
 
-#include <QObject>
 #include <QString>
 
 class QLineEdit;
@@ -20,23 +19,5 @@ void keepWrittenValue(QLineEdit& box, double value);
 // holds the text it wrote, else of the number its text starts with (read as
 // the Click reads its inputs). Empty when that is no positive number.
 QString valueTooltipText(const QLineEdit& box, ElementKind kind);
-
-// Keeps the tooltip of each added box of one kind in step with its text:
-// one event filter for all of them, no connection or record per box (a
-// connection costs a few hundred bytes a box at start-up). It brings the
-// tooltip up to date whenever a box paints (every written or typed text is
-// painted) and when Qt asks for the tooltip; an empty box costs one look at
-// its text.
-class ValueTooltips : public QObject {
-public:
-    ValueTooltips(ElementKind kind, QObject* parent);
-    void add(QLineEdit* box);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    ElementKind kind_;
-};
 
 }  // namespace tesmar

@@ -1,8 +1,11 @@
 #include "whole_text.h"
 
+#include "value_tooltip.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -11,6 +14,9 @@
 namespace tesmar {
 namespace {
 
+// QLineEdit lays its line out privately: the 2-px margin and the caret's
+// pixel below are copied from Qt 6.4's qlineedit.cpp (QLineEditPrivate::
+// horizontalMargin; the "+ 1" of widthUsed in QLineEdit::paintEvent).
 // The blank QLineEdit keeps between its contents rectangle and its text, on
 // either side.
 constexpr int lineEditTextMargin = 2;
@@ -29,46 +35,117 @@ int textRoom(const QLineEdit& box)
     return contents.marginsRemoved(box.textMargins()).width() - 2 * lineEditTextMargin;
 }
 
+// More than four characters a pixel of room: a shorter text costs little to
+// measure, at every size, and is measured as it is.
+bool isLong(const QString& text, int room) { return text.size() > 4 * qsizetype(std::max(room, 1)); }
+
+// Whether the text is sure to be wider than room in this font, read without
+// laying it out: each printable ASCII character advances at least as far as
+// the narrowest of them, and kerning never takes three quarters of that from
+// a pair; other characters count nothing (a combining mark or a zero-width
+// space advances nothing). A pasted page is known too wide at a glance.
+bool surelyWider(const QFont& font, const QString& text, int room)
+{
+    if (!isLong(text, room)) return false;
+    const QFontMetricsF metrics(font);
+    qreal narrowest = metrics.horizontalAdvance(QLatin1Char('!'));
+    for (char c = '"'; c <= '~'; ++c) narrowest = std::min(narrowest, metrics.horizontalAdvance(QLatin1Char(c)));
+    if (narrowest <= 0) return false;
+    const auto needed = qsizetype(4 * std::max(room, 0) / narrowest) + 1;
+    qsizetype counted = 0;
+    for (const QChar c : text)
+        if (c.unicode() > ' ' && c.unicode() < 0x7f && ++counted >= needed) return true;
+    return false;
+}
+
 // As QLineEdit lays a line out: the text's advance rounded to whole pixels,
 // one pixel for the caret after it, and room for glyphs that reach beyond
 // their advance at either end.
-bool fits(const QLineEdit& box, const QFont& font, const QString& text)
+bool fits(const QFont& font, const QString& text, int room)
 {
+    if (surelyWider(font, text, room)) return false;
     const QFontMetrics metrics(font);
     const int used = qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 + std::max(0, -metrics.minLeftBearing()) +
                      std::max(0, -metrics.minRightBearing());
-    return used <= textRoom(box);
+    return used <= room;
+}
+
+// The largest size from own down that shows the text whole, else the
+// smallest. A long text too wide at the smallest size is too wide at every
+// size: it is settled there, without measuring the sizes between.
+int fittedPixelSize(QFont font, const QString& text, int own, int room)
+{
+    font.setPixelSize(smallestWholeTextPixelSize);
+    if (isLong(text, room) && !fits(font, text, room)) return smallestWholeTextPixelSize;
+    for (int size = own; size > smallestWholeTextPixelSize; --size) {
+        font.setPixelSize(size);
+        if (fits(font, text, room)) return size;
+    }
+    return smallestWholeTextPixelSize;
 }
 
 }  // namespace
 
-bool showsWholeText(const QLineEdit& box) { return fits(box, box.font(), box.text()); }
+bool showsWholeText(const QLineEdit& box) { return fits(box.font(), box.text(), textRoom(box)); }
 
-WholeText::WholeText(QObject* parent) : QObject(parent) {}
-
-void WholeText::add(QLineEdit* box)
+QString elidedTooltip(const QString& tip)
 {
-    ownPixelSizes_.emplace_back(box, box->font().pixelSize());
+    if (tip.size() <= tooltipLineLength) return tip;
+    QStringList lines = tip.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.size() <= tooltipLineLength) continue;
+        // The start and the end, neither cut inside a surrogate pair.
+        qsizetype head = tooltipLineLength / 2;
+        qsizetype tail = tooltipLineLength - head - 1;
+        if (line.at(head - 1).isHighSurrogate()) --head;
+        if (line.at(line.size() - tail).isLowSurrogate()) --tail;
+        line = line.left(head) + QChar(0x2026) + line.right(tail);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+ResultBoxFilter::ResultBoxFilter(QObject* parent) : QObject(parent) {}
+
+void ResultBoxFilter::add(QLineEdit* box, ElementKind kind)
+{
+    boxes_.push_back({box, box->font().pixelSize(), kind, {}, -1, 0});
     box->installEventFilter(this);
 }
 
-void WholeText::fit(QLineEdit& box) const
+void ResultBoxFilter::refresh(QLineEdit& box)
 {
-    const auto own = std::find_if(ownPixelSizes_.begin(), ownPixelSizes_.end(), [&box](const auto& entry) {
-        return entry.first == &box;
-    });
-    if (own == ownPixelSizes_.end()) return;
+    const auto entry =
+        std::find_if(boxes_.begin(), boxes_.end(), [&box](const Box& known) { return known.box == &box; });
+    if (entry == boxes_.end()) return;
     const QString text = box.text();
-    QFont font = box.font();
-    font.setPixelSize(own->second);
-    for (int size = own->second - 1; size >= smallestWholeTextPixelSize && !fits(box, font, text); --size)
+    const int room = textRoom(box);
+    if (text == entry->text && room == entry->room && box.font().pixelSize() == entry->pixelSize) return;
+    const int size = fittedPixelSize(box.font(), text, entry->ownPixelSize, room);
+    if (size != box.font().pixelSize()) {
+        QFont font = box.font();
         font.setPixelSize(size);
-    if (font.pixelSize() != box.font().pixelSize()) box.setFont(font);
+        box.setFont(font);
+    }
+    entry->text = text;
+    entry->room = room;
+    entry->pixelSize = size;
+    // The tooltip, from the box as it now shows its text. An empty box that
+    // has none costs nothing more.
+    if (text.isEmpty() && box.toolTip().isEmpty()) return;
+    // setToolTip does nothing when the text is the same.
+    box.setToolTip(elidedTooltip(valueTooltipText(box, entry->kind)));
 }
 
-bool WholeText::eventFilter(QObject* watched, QEvent* event)
+void ResultBoxFilter::refreshWritten(QLineEdit& box)
 {
-    if (event->type() == QEvent::Paint) fit(*static_cast<QLineEdit*>(watched));
+    for (Box& known : boxes_)
+        if (known.box == &box) known.room = -1;  // no last fit to go by
+    refresh(box);
+}
+
+bool ResultBoxFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint || event->type() == QEvent::ToolTip) refresh(*static_cast<QLineEdit*>(watched));
     return false;
 }
 

@@ -332,6 +332,30 @@ private slots:
         QVERIFY(grabImage(&reference) != got);
     }
 
+    // A value that no size shows whole, written as a Click writes it: the box
+    // shows its start, as a line edit with the caret at the start does, not
+    // the tail that a line edit scrolls to once its text is set.
+    void tooLongBoxShowsItsStart()
+    {
+        const QString text = QStringLiteral("2428.12345678901234567890123456789012345678901234567890");
+        form->setBoxText(17, text.toStdString(), 2428.123456789);
+        QLineEdit* narrow = box(17);
+        QCOMPARE(narrow->text(), text);
+        const QImage got = grabImage(narrow);
+        QLineEdit reference(form.get());
+        reference.hide();
+        reference.setFont(narrow->font());
+        reference.setPalette(narrow->palette());
+        reference.setAutoFillBackground(true);
+        reference.resize(narrow->size());
+        reference.setText(text);
+        const QImage tail = grabImage(&reference);
+        reference.setCursorPosition(0);
+        const QImage start = grabImage(&reference);
+        QVERIFY(start != tail);
+        QCOMPARE(got, start);
+    }
+
     // No caption is cut off at its label's right edge: set in a label twice
     // as wide, no ink falls beyond the real label's width or below one line.
     void captionsAreNotCutOff()

@@ -650,6 +650,11 @@ private slots:
         QTest::mouseClick(commandButton(*form, 26), Qt::LeftButton);
         QCOMPARE(inductor->text(), QStringLiteral(".01"));
         TRY_VERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("0.007165 μH (7.165 nH)\n")));
+        // Even under the same text: 60 Ω makes it 0.007165 × 60/50 μH, still ".01".
+        textBox(*form, impedanceBox)->setText(QStringLiteral("60"));
+        QTest::mouseClick(commandButton(*form, 26), Qt::LeftButton);
+        QCOMPARE(inductor->text(), QStringLiteral(".01"));
+        TRY_VERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("0.008598 μH (8.598 nH)\n")));
     }
 };
 

@@ -1,25 +1,23 @@
 // Every value readable whole: a result box whose text is wider than the box
 // draws it smaller, just enough to show all of it.
 //
-// Two measures of "whole": the text's advance in the box's font, with a
-// pixel for the caret after it, within the room QLineEdit gives a line (the
-// style's contents rectangle less 2 pixels each side); and, read off the
-// pixels, the text as the box draws it is the text as a line edit wide
-// enough for anything draws it, every glyph's ink included.
+// "Whole" is read off the pixels: the box draws its text, with the caret at
+// its end, pixel for pixel as a line edit wide enough for anything draws it
+// in the same font, in place and every glyph's ink included. The largest
+// size that does so is the one where a line edit of the box's size, one
+// pixel size up, does not: its text scrolls to keep the caret in view, or
+// loses its end.
 #include "expected_layout.h"
 #include "form_fixture.h"
 #include "sections/sections.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace tesmar;
@@ -31,35 +29,6 @@ constexpr int smallestSize = 8;
 // Each box's own font size, as the window is designed.
 int ownPixelSize(const QString& name) { return expected::control(name)->font.pixels; }
 
-int lineRoom(const QLineEdit& box)
-{
-    QStyleOptionFrame frame;
-    frame.initFrom(&box);
-    frame.rect = box.rect();
-    frame.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box);
-    frame.state |= QStyle::State_Sunken;
-    return box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box).width() - 2 * 2;
-}
-
-bool fitsAt(const QLineEdit& box, const QString& text, int pixelSize)
-{
-    QFont font = box.font();
-    font.setPixelSize(pixelSize);
-    const QFontMetrics metrics(font);
-    const int overhang = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 + overhang <= lineRoom(box);
-}
-
-// The part of a grab that differs from the background.
-QImage ink(const QImage& image, QRgb background)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
-    return image.copy(box);
-}
-
 }  // namespace
 
 class WholeTextTest : public QObject {
@@ -68,27 +37,54 @@ class WholeTextTest : public QObject {
     std::unique_ptr<Form1> form;
     // A line edit wide enough for any text, in the box's font and colours.
     QLineEdit* wide = nullptr;
+    // A line edit of a box's size, in its colours, at another font size.
+    QLineEdit* probe = nullptr;
     int values = 0;
     int tooWideAtOwnSize = 0;
     int tooWideAtSmallest = 0;
 
-    bool drawsWhole(QLineEdit* box)
+    // Whether a line edit draws its text, with the caret at its end where
+    // typing leaves it, as the wide line edit draws it in that font: the same
+    // pixels inside the frame (the frame's own pixels are no text), and no ink
+    // of the wide one beyond. A line edit whose text and caret do not fit
+    // scrolls its text to keep the caret in view, or cuts its end.
+    bool drawsAsWide(QLineEdit* edit, const QFont& font)
     {
-        // Inside the frame only: the frame's own pixels are no ink.
-        const QRect inside = box->rect().adjusted(2, 2, -2, -2);
-        wide->setFont(box->font());
-        wide->setPalette(box->palette());
-        wide->resize(1000, box->height());
-        wide->setText(box->text());
-        const QRgb background = box->palette().color(QPalette::Base).rgb();
-        box->setCursorPosition(0);
-        return ink(grabImage(box).copy(inside), background) ==
-               ink(grabImage(wide).copy(wide->rect().adjusted(2, 2, -2, -2)), background);
+        wide->setFont(font);
+        wide->setPalette(edit->palette());
+        wide->resize(1000, edit->height());
+        wide->setText(edit->text());
+        edit->end(false);
+        const QRect inside = edit->rect().adjusted(2, 2, -2, -2);
+        const QImage wideShot = grabImage(wide);
+        const QRect beyond(inside.right() + 1, inside.top(), wide->width() - 2 - inside.right() - 1, inside.height());
+        const QImage rest = wideShot.copy(beyond);
+        const QRgb background = edit->palette().color(QPalette::Base).rgb();
+        for (int y = 0; y < rest.height(); ++y)
+            for (int x = 0; x < rest.width(); ++x)
+                if (rest.pixel(x, y) != background) return false;
+        return grabImage(edit).copy(inside) == wideShot.copy(inside);
     }
 
-    // One written box: drawn at its own size where the text fits there; else
-    // at the largest size down to the smallest that shows it whole; else at
-    // the smallest, with the whole text in its tooltip.
+    // Whether the box draws its text whole, as it is.
+    bool drawsWhole(QLineEdit* box) { return drawsAsWide(box, box->font()); }
+
+    // Whether a line edit of the box's size would draw the box's text whole
+    // at that pixel size.
+    bool wholeAt(QLineEdit* box, int pixelSize)
+    {
+        QFont font = box->font();
+        font.setPixelSize(pixelSize);
+        probe->setFont(font);
+        probe->setPalette(box->palette());
+        probe->resize(box->size());
+        probe->setText(box->text());
+        return drawsAsWide(probe, font);
+    }
+
+    // One written box: drawn whole at its own size; else drawn whole at a
+    // smaller size where one size up loses ink; else at the smallest size,
+    // with the whole text leading its tooltip.
     void checkBox(QLineEdit* box, const char* where)
     {
         box->repaint();
@@ -98,21 +94,16 @@ class WholeTextTest : public QObject {
         const QByteArray context = QByteArray(where) + ' ' + box->objectName().toUtf8() + " \"" + text.toUtf8() +
                                    "\" at " + QByteArray::number(size) + " px";
         ++values;
-        if (fitsAt(*box, text, own)) {
-            QVERIFY2(size == own, context);
+        if (size == own) {
             QVERIFY2(drawsWhole(box), context);
             return;
         }
         ++tooWideAtOwnSize;
         QVERIFY2(size >= smallestSize && size < own, context);
-        if (fitsAt(*box, text, smallestSize)) {
-            QVERIFY2(fitsAt(*box, text, size), context);
-            QVERIFY2(drawsWhole(box), context);
-            QVERIFY2(!fitsAt(*box, text, size + 1), context);
-        } else {
+        QVERIFY2(!wholeAt(box, size + 1), context);
+        if (!drawsWhole(box)) {
             ++tooWideAtSmallest;
             QVERIFY2(size == smallestSize, context);
-            // The tooltip begins with the whole text.
             QVERIFY2(box->toolTip().startsWith(text), context);
         }
     }
@@ -124,6 +115,8 @@ private slots:
         QVERIFY(showNewForm1(form));
         wide = new QLineEdit(form.get());
         wide->hide();
+        probe = new QLineEdit(form.get());
+        probe->hide();
     }
     void cleanup() { form.reset(); }
 
@@ -201,7 +194,7 @@ private slots:
         }
         QCOMPARE(edit->text(), QStringLiteral("12") + longText.mid(2));
         edit->repaint();
-        QVERIFY(!fitsAt(*edit, edit->text(), own));
+        QVERIFY(!wholeAt(edit, own));
         QVERIFY2(edit->font().pixelSize() < own, qPrintable(QString::number(edit->font().pixelSize())));
         edit->clearFocus();
         QVERIFY(drawsWhole(edit));
@@ -242,13 +235,67 @@ private slots:
         QVERIFY(edit->toolTip().isEmpty());
     }
 
-    // The two inputs keep their size: they are the user's own text, scrolled
-    // as any line edit scrolls.
+    // The tooltip is made from the box as fitted, from its first paint on:
+    // a text that the box shows whole once shrunk has no tooltip, one that no
+    // size shows whole is its own tooltip.
+    void tooltipFollowsTheFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("shrunk to fit") << QStringLiteral("ABCDEF") << true;
+        QTest::newRow("too long for any size") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << false;
+    }
+    void tooltipFollowsTheFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QLineEdit* edit = textBox(*form, 3);
+        edit->setText(text);
+        edit->repaint();
+        QVERIFY(edit->font().pixelSize() < ownPixelSize(edit->objectName()));
+        QCOMPARE(edit->toolTip(), whole ? QString() : text);
+        QCOMPARE(drawsWhole(edit), whole);
+    }
+
+    // A pasted page is drawn at the smallest size; its tooltip, and so its
+    // accessible description, holds its start and its end, a few hundred
+    // characters, not the page.
+    void longTextHasAShortTooltip()
+    {
+        QString text;
+        for (int i = 0; i < 100000; ++i) text += QLatin1Char(char('0' + i % 7));
+        QLineEdit* edit = textBox(*form, 3);
+        edit->setText(text);
+        edit->repaint();
+        QCOMPARE(edit->font().pixelSize(), smallestSize);
+        const QString tip = edit->toolTip();
+        QVERIFY2(tip.size() >= 200 && tip.size() <= 400, qPrintable(QString::number(tip.size())));
+        QVERIFY(tip.startsWith(text.left(100)));
+        QVERIFY(tip.endsWith(text.right(100)));
+        QVERIFY(tip.contains(QChar(0x2026)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), tip);
+    }
+
+    // A long text is not taken for a wide one: characters that advance
+    // nothing (zero-width spaces) leave a short value at the box's own size.
+    void longButNarrowTextKeepsItsSize()
+    {
+        QLineEdit* edit = textBox(*form, 3);
+        edit->setText(QStringLiteral("12") + QString(1000, QChar(0x200B)));
+        edit->repaint();
+        QCOMPARE(edit->font().pixelSize(), ownPixelSize(edit->objectName()));
+        QVERIFY(drawsWhole(edit));
+    }
+
+    // The two inputs keep their size, painted too: they are the user's own
+    // text, scrolled as any line edit scrolls.
     void inputsKeepTheirSize()
     {
         for (int n : {1, 2}) {
             QLineEdit* edit = textBox(*form, n);
             edit->setText(QStringLiteral("123456789012345678901234567890"));
+            edit->repaint();
+            grabImage(edit);
             QCOMPARE(edit->font().pixelSize(), ownPixelSize(edit->objectName()));
         }
     }
