@@ -52,7 +52,9 @@ in_xvfb() {
 }
 
 start_form1() {
-    "$1" &
+    # Under the sanitizers: Qt's libraries have no frame pointers; only the
+    # full unwinder reaches the Qt frames that the leak suppressions name.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 "$1" &
     pid=$!
     window=""
     form1_shown() {
