@@ -8,9 +8,11 @@
 # The root is made with debootstrap (minbase) from the Debian mirror this
 # machine's apt sources name (TESMAR_DEBIAN_MIRROR overrides it), kept
 # pristine under TESMAR_DEBIAN_CACHE (default /var/cache/tesmar-debian) and
-# copied afresh for every run; downloaded packages are kept there too, so a
-# second run downloads nothing it already has. The checkout is copied in as
-# it stands, build folders left out.
+# copied afresh for every run, into a folder of the run's own there (removed
+# at the end unless TESMAR_KEEP_ROOT=1), so runs may go side by side. The
+# packages a run downloads are kept there too and handed to the next run, so
+# it downloads nothing it already has. The checkout is copied in as it
+# stands, build folders left out.
 set -euo pipefail
 release=${1:?usage: test-in-debian.sh RELEASE [--lang VALUE]}
 shift
@@ -24,7 +26,7 @@ fi
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cache=${TESMAR_DEBIAN_CACHE:-/var/cache/tesmar-debian}/$release
 base=$cache/base
-root=$cache/root
+root=
 
 # The first archive (not security, not updates) of the machine's apt sources,
 # in either format.
@@ -64,19 +66,24 @@ step() {
 }
 
 unmount_root() {
+    [ -n "$root" ] || return 0
     # Whatever the tests left running in the root goes first.
     local pid
     for pid in /proc/[0-9]*; do
         [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
     done
     local target
-    for target in var/cache/apt/archives dev sys proc; do
+    for target in dev sys proc; do
         mountpoint -q "$root/$target" 2>/dev/null && umount -R "$root/$target" 2>/dev/null ||
             umount -R -l "$root/$target" 2>/dev/null || true
     done
 }
 report() {
     unmount_root
+    if [ -n "$root" ]; then
+        cp -n "$root"/var/cache/apt/archives/*.deb "$cache/apt-archives/" 2>/dev/null || true
+        [ "${TESMAR_KEEP_ROOT:-}" = 1 ] && echo "root kept: $root" || rm -rf "$root"
+    fi
     echo "== $release: steps"
     printf '%s\n' "${steps[@]}"
 }
@@ -96,15 +103,16 @@ scripts_install() {
 }
 
 fresh_root() {
-    unmount_root
-    rm -rf "$root" &&
-        cp -a "$base" "$root" &&
+    mkdir -p "$cache/apt-archives" &&
+        root=$(mktemp -d "$cache/root.XXXXXX") && chmod 755 "$root" &&
+        cp -a "$base/." "$root/" &&
         cp /etc/resolv.conf "$root/etc/resolv.conf" &&
-        mkdir -p "$cache/apt-archives/partial" "$root/root/tesmar" &&
+        cp -l "$cache"/apt-archives/*.deb "$root/var/cache/apt/archives/" 2>/dev/null
+    [ -n "$root" ] && [ -d "$root/etc" ] &&
+        mkdir -p "$root/root/tesmar" &&
         mount -t proc proc "$root/proc" &&
         mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys" &&
         mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" &&
-        mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives" &&
         tar -C "$source_dir" --exclude='./build' --exclude='./build-*' -cf - . | tar -C "$root/root/tesmar" -xf -
 }
 
