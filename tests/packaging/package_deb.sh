@@ -53,8 +53,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] && pass "Architecture: $(field Architecture)" || fail "Architecture: '$(field Architecture)'"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" || fail "Maintainer: '$(field Maintainer)'"
 depends=$(field Depends)
-# The font is named by hand; the Qt libraries only by dpkg-shlibdeps.
-for dep in "fonts-horai-umefont | fonts-ipafont-gothic" libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+# The font and Qt's translation are named by hand; the Qt libraries only by
+# dpkg-shlibdeps.
+for dep in "fonts-horai-umefont | fonts-ipafont-gothic" qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     if [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]]; then pass "Depends on $dep"; else fail "Depends: '$depends' lacks $dep"; fi
 done
 recommends=$(field Recommends)
