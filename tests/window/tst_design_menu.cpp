@@ -149,17 +149,17 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<QStringList>("lines");  // lines the copied text holds
         QTest::newRow("netlist") << 0
-                                 << QStringList{QStringLiteral(
-                                                    "Tesmar: 5th-order Butterworth LC high-pass, T and pi ladders, "
-                                                    "14.2 MHz, 50 ohm"),
-                                                QStringLiteral("CT3 t_2 t_3 112.138p"),
-                                                QStringLiteral(".ac dec 100 1.42meg 142meg")};
+                                 << QStringList{
+                                        QStringLiteral("Tesmar: 5th-order Butterworth LC high-pass, T and pi ladders, "
+                                                       "14.2 MHz, 50 ohm"),
+                                        QStringLiteral("CT3 t_2 t_3 112.138p"),
+                                        QStringLiteral(".ac dec 100 1.42meg 142meg")};
         QTest::newRow("E12 netlist") << 1
-                                     << QStringList{QStringLiteral(
-                                                        "Tesmar: 5th-order Butterworth LC high-pass, T and pi "
-                                                        "ladders, 14.2 MHz, 50 ohm, E12 parts"),
-                                                    QStringLiteral("CT3 t_2 t_3 120p"),
-                                                    QStringLiteral(".ac dec 100 1.42meg 142meg")};
+                                     << QStringList{
+                                            QStringLiteral("Tesmar: 5th-order Butterworth LC high-pass, T and pi "
+                                                           "ladders, 14.2 MHz, 50 ohm, E12 parts"),
+                                            QStringLiteral("CT3 t_2 t_3 120p"),
+                                            QStringLiteral(".ac dec 100 1.42meg 142meg")};
         QTest::newRow("values") << 2
                                 << QStringList{QStringLiteral("位置\t素子\t値\tE12\tE24"),
                                                QStringLiteral("T3\tコンデンサ\t112.138 pF\t120 pF\t110 pF")};
@@ -193,10 +193,10 @@ private slots:
                                << QStringList{QStringLiteral("１ＭＨｚ以上再入力"), QStringLiteral("１Ω以上再入力")};
         QTest::newRow("frequency 1") << 14 << QStringLiteral("1") << QStringLiteral("50")
                                      << QStringList{QStringLiteral("１ＭＨｚ以上再入力")};
-        QTest::newRow("impedance abc, Command13") << 13 << QStringLiteral("10") << QStringLiteral("abc")
-                                                  << QStringList{QStringLiteral("１Ω以上再入力#")};
-        QTest::newRow("MHz10, Command27") << 27 << QStringLiteral("MHz10") << QStringLiteral("50")
-                                          << QStringList{QStringLiteral("１Ｍｚ以上再入力")};
+        QTest::newRow("impedance abc, Command13")
+            << 13 << QStringLiteral("10") << QStringLiteral("abc") << QStringList{QStringLiteral("１Ω以上再入力#")};
+        QTest::newRow("MHz10, Command27")
+            << 27 << QStringLiteral("MHz10") << QStringLiteral("50") << QStringList{QStringLiteral("１Ｍｚ以上再入力")};
     }
     void refusedInputs()
     {
