@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QStyle>
+#include <QWidgetAction>
 
 namespace tesmar {
 
@@ -46,7 +49,24 @@ void DesignMenus::open(const Section& section, const SectionButton& button, cons
         menu_->setFont(form_.font());
     }
     menu_->clear();
-    for (std::string_view warning : refused) menu_->addAction(qstr(warning))->setEnabled(false);
+    const QStyle* style = menu_->style();
+    // Why, in the warnings' words and the menu's own text colour: a line to
+    // read, not an item to choose.
+    for (std::string_view warning : refused) {
+        auto* line = new QWidgetAction(menu_);
+        auto* label = new QLabel(qstr(warning));
+        label->setContentsMargins(style->pixelMetric(QStyle::PM_MenuHMargin) + 24, 3, 8, 3);
+        // Disabled, as nothing to choose, but drawn in the enabled colour.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Disabled,
+                         QPalette::WindowText,
+                         palette.color(QPalette::Active, QPalette::WindowText));
+        label->setPalette(palette);
+        line->setDefaultWidget(label);
+        line->setText(label->text());
+        line->setEnabled(false);
+        menu_->addAction(line);
+    }
     if (!valid) menu_->addSeparator();
     const auto item = [this](const char* caption, const std::string& text) {
         QAction* action = menu_->addAction(QString::fromUtf8(caption));
