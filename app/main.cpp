@@ -1,6 +1,7 @@
 #include "exit_watchdog.h"
 #include "window/form1_window.h"
 #include "window/picture_control.h"
+#include "window/qt_translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     tesmar::ExitWatchdog watchdog;
     QApplication app(argc, argv);
+    tesmar::installQtJapanese(app);
     // Lets desktop shells match the window to the installed .desktop file and its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.tesmar.Tesmar"));
     app.setWindowIcon(

@@ -23,7 +23,7 @@ if ! [[ "$rounds" =~ ^[0-9]+$ ]] || [ "$rounds" -lt 20 ]; then
     exit 2
 fi
 
-scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev fonts-horai-umefont xvfb libx11-dev libxdamage-dev
+scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev fonts-horai-umefont qt6-translations-l10n xvfb libx11-dev libxdamage-dev
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 

@@ -4,11 +4,12 @@
 # needs too; with --tests, those that the tests need too (the package's among
 # them); with other arguments, those packages instead. Run as root.
 set -euo pipefail
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-horai-umefont)
+# qt6-translations-l10n: Qt's own texts (a text box's context menu) in Japanese.
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-horai-umefont qt6-translations-l10n)
 # dpkg-shlibdeps (in dpkg-dev) and file work out the package's dependencies.
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xdotool xclip desktop-file-utils appstream librsvg2-bin x11-utils
-    clang libclang-rt-dev llvm clang-format locales python3 qt6ct lintian weston qt6-wayland)
+    clang libclang-rt-dev llvm clang-format locales python3 qt6ct lintian weston qt6-wayland ngspice)
 packages=("${build_packages[@]}")
 if [ "${1:-}" = --package ]; then
     packages+=("${package_packages[@]}")

@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "control_builder.h"
+#include "design_menu.h"
 #include "fonts.h"
 #include "picture_control.h"
 #include "qt_text.h"
@@ -62,6 +63,8 @@ Form1::Form1()
             responseTooltips->add(widget, *section, button);
         }
     }
+
+    new DesignMenus(*this);
 
     applyFocusOrder();
     applyStackingOrder();

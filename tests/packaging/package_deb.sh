@@ -53,16 +53,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] && pass "Architecture: $(field Architecture)" || fail "Architecture: '$(field Architecture)'"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" || fail "Maintainer: '$(field Maintainer)'"
 depends=$(field Depends)
-# The font is named by hand; the Qt libraries only by dpkg-shlibdeps, under
-# the names of the packages that hold them here (Debian 13's 64-bit time
-# transition renamed libqt6core6 to libqt6core6t64).
+# The font and Qt's translation are named by hand; the Qt libraries only by
+# dpkg-shlibdeps, under the names of the packages that hold them here
+# (Debian 13's 64-bit time transition renamed libqt6core6 to libqt6core6t64).
 library_package() { dpkg-query -S "*/$1" | sed -n '1s/:.*//p'; }
 qt_packages=()
 for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6; do
     qt_packages+=("$(library_package "$library")")
     [ -n "${qt_packages[-1]}" ] || fail "no installed package holds $library"
 done
-for dep in "fonts-horai-umefont | fonts-ipafont-gothic" "${qt_packages[@]}" libc6 libstdc++6; do
+for dep in "fonts-horai-umefont | fonts-ipafont-gothic" qt6-translations-l10n "${qt_packages[@]}" libc6 libstdc++6; do
     if [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]]; then pass "Depends on $dep"; else fail "Depends: '$depends' lacks $dep"; fi
 done
 recommends=$(field Recommends)
