@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace tesmar {
@@ -63,20 +64,11 @@ std::string fixedText(double value, int decimals, TrailingZeros zeros)
 
 std::string significantText(double value, int digits, TrailingZeros zeros)
 {
-    // Scientific notation rounds to the digits first, so its exponent is the
-    // decade of the rounded value: 9.9996 to four digits is "1.000e+01".
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    if (error != std::errc{}) return {};
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = scientific.find('e');
-    if (e == std::string_view::npos) return std::string(scientific);  // inf, nan
-    int decade = 0;
-    const char* exponent = scientific.data() + e + 1;
-    if (*exponent == '+') ++exponent;
-    std::from_chars(exponent, end, decade);
-    return fixedText(value, std::max(0, digits - 1 - decade), zeros);
+    // The decade of the value as it rounds to the digits: 9.9996 to four
+    // digits is 10.00.
+    const std::optional<SignificantDigits> rounded = significantDigits(value, digits);
+    if (!rounded) return shortestText(value);  // inf, nan
+    return fixedText(value, std::max(0, digits - 1 - rounded->exponent), zeros);
 }
 
 std::string shortestText(double value)
@@ -84,6 +76,38 @@ std::string shortestText(double value)
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+std::string integerText(int value)
+{
+    char buffer[16];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, end);
+}
+
+std::optional<SignificantDigits> significantDigits(double value, int digits)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    // Scientific notation rounds to the digits first, so its exponent is
+    // that of the rounded value.
+    char buffer[64];
+    const auto [end, error] =
+        digits > 0 ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1)
+                   : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (error != std::errc{}) return std::nullopt;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = text.find('e');
+    SignificantDigits out;
+    for (const char c : text.substr(0, e)) {
+        if (c == '-') out.negative = true;
+        else if (c != '.') out.digits += c;
+    }
+    std::string_view power = text.substr(e + 1);
+    if (power.front() == '+') power.remove_prefix(1);
+    std::from_chars(power.data(), power.data() + power.size(), out.exponent);
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+    if (out.digits == "0") out = {false, "0", 0};
+    return out;
 }
 
 }  // namespace tesmar

@@ -2,6 +2,7 @@
 // forms the tooltips, plots and part lists write.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,19 @@ std::string significantText(double value, int digits, TrailingZeros zeros);
 // The shortest text that reads back as the same double: "1769.3", "0.56",
 // "1e+20".
 std::string shortestText(double value);
+
+// A whole number: "12", "-3".
+std::string integerText(int value);
+
+// A finite value's significant digits, rounded to `digits` of them (0: as
+// many as read back as the same double) with the zeros at their end
+// dropped, and the power of ten of the first: 5.15287e-10 is {false,
+// "515287", -10}, zero {false, "0", 0}. Nothing for infinities and NaN.
+struct SignificantDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+std::optional<SignificantDigits> significantDigits(double value, int digits);
 
 }  // namespace tesmar

@@ -6,53 +6,14 @@
 #include "core/element.h"
 #include "core/format.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 namespace tesmar {
 namespace {
 
-// A number as its significant digits and the power of ten of the first:
-// 5.15287e-10 is {"515287", -10}.
-struct Digits {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-
-std::optional<Digits> decimalDigits(double value, int significant)
-{
-    char buffer[64];
-    const auto [end, error] =
-        significant > 0
-            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1)
-            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = text.find('e');
-    Digits out;
-    for (char c : text.substr(0, e)) {
-        if (c == '-') out.negative = true;
-        else if (c != '.') out.digits += c;
-    }
-    std::string_view power = text.substr(e + 1);
-    if (power.front() == '+') power.remove_prefix(1);
-    std::from_chars(power.data(), power.data() + power.size(), out.exponent);
-    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
-    if (out.digits == "0") out.exponent = 0;
-    return out;
-}
-
-std::string integerText(int n)
-{
-    char buffer[16];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return std::string(buffer, end);
-}
-
 // d.ddde-18: for magnitudes that no SI prefix or plain decimal suits.
-std::string scientificText(const Digits& number)
+std::string scientificText(const SignificantDigits& number)
 {
     std::string text = number.negative ? "-" : "";
     text += number.digits[0];
@@ -72,7 +33,7 @@ std::string withPoint(std::string digits, int whole)
 // Plain decimal text, "0.49183" or "515.287".
 std::string decimalText(double value, int significant)
 {
-    const std::optional<Digits> number = decimalDigits(value, significant);
+    const std::optional<SignificantDigits> number = significantDigits(value, significant);
     if (!number) return {};
     if (number->exponent > 15 || number->exponent < -15) return scientificText(*number);
     std::string text = number->negative ? "-" : "";
@@ -174,7 +135,7 @@ std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, 
 
 std::string spiceNumber(double value, int unitExponent, int digits)
 {
-    std::optional<Digits> number = decimalDigits(value, digits);
+    std::optional<SignificantDigits> number = significantDigits(value, digits);
     if (!number) return {};
     if (number->digits == "0") return "0";
     number->exponent += unitExponent;

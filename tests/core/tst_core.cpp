@@ -158,6 +158,37 @@ private slots:
         QCOMPARE(tesmar::shortestText(value), shown);
     }
 
+    // Digits and the decade of the first, as worked out by hand.
+    void significantDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<std::string>("significant");
+        QTest::addColumn<int>("exponent");
+        QTest::newRow("capacitance") << 5.152874e-10 << 6 << false << std::string("515287") << -10;
+        QTest::newRow("rounds up a decade") << 9.9996 << 4 << false << std::string("1") << 1;
+        QTest::newRow("zeros dropped") << 1200.0 << 6 << false << std::string("12") << 3;
+        QTest::newRow("negative") << -0.0345 << 2 << true << std::string("35") << -2;
+        QTest::newRow("zero") << 0.0 << 6 << false << std::string("0") << 0;
+        QTest::newRow("shortest") << 0.1 << 0 << false << std::string("1") << -1;
+    }
+    void significantDigits()
+    {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        const std::optional<tesmar::SignificantDigits> got = tesmar::significantDigits(value, digits);
+        QVERIFY(got);
+        QTEST(got->negative, "negative");
+        QTEST(got->digits, "significant");
+        QTEST(got->exponent, "exponent");
+    }
+    void noDigitsBeyondNumbers()
+    {
+        QVERIFY(!tesmar::significantDigits(std::numeric_limits<double>::infinity(), 6));
+        QVERIFY(!tesmar::significantDigits(std::numeric_limits<double>::quiet_NaN(), 0));
+    }
+
     void parseLeadingNumber_data()
     {
         QTest::addColumn<std::string>("text");
