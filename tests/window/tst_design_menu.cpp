@@ -66,7 +66,11 @@ bool warningBoxOpen()
 // Chooses an item with the pointer, as a user does.
 void clickItem(QMenu& menu, QAction* action)
 {
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+    // Pointed at in a few moves, as a hand does: Qt 6.8's menu takes a click
+    // only once the pointer has moved over it since it opened.
+    const QPoint at = menu.actionGeometry(action).center();
+    for (int step = 8; step >= 0; --step) QTest::mouseMove(&menu, at + QPoint(step, 0));
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, at);
     QApplication::processEvents();
 }
 
