@@ -3,7 +3,7 @@
 # the floor, an empty Qt window of the same size and title with one button,
 # and the skeleton, the window's 102 input controls alone in its fonts.
 #
-# Usage (Debian 12, as root): bash bench/run-benchmark.sh [rounds]
+# Usage (Debian 12 or 13, as root): bash bench/run-benchmark.sh [rounds]
 #
 # Installs what it needs when missing, builds a Release tree in build-bench/,
 # starts one Xvfb of its own and, in each of `rounds` rounds (default 25, at least 20),

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and running need, when any of
+# Installs the Debian packages that building and running need, when any of
 # them is missing; with --package, those that building the Debian package
 # needs too; with --tests, those that the tests need too (the package's among
 # them); with other arguments, those packages instead. Run as root.
