@@ -1,9 +1,9 @@
 #include "design_menu.h"
 
-#include "core/parse.h"
+#include "core/inputs.h"
 #include "form1.h"
 #include "qt_text.h"
-#include "sections/design_export.h"
+#include "filter/design_export.h"
 #include "sections/sections.h"
 
 #include <QApplication>
@@ -39,9 +39,9 @@ bool DesignMenus::eventFilter(QObject* watched, QEvent* event)
 
 void DesignMenus::open(const Section& section, const SectionButton& button, const QPoint& at)
 {
-    const double frequency = parseLeadingNumber(form_.boxText(frequencyBox));
-    const double impedance = parseLeadingNumber(form_.boxText(impedanceBox));
-    const std::vector<std::string_view> refused = refusedInputWarnings(button.design, frequency, impedance);
+    const Inputs inputs = readInputs(form_);
+    const double frequency = inputs.passFrequency, impedance = inputs.impedance;
+    const std::vector<std::string_view> refused = refusedInputWarnings(button.design, inputs);
     const bool valid = refused.empty();
 
     if (!menu_) {

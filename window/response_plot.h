@@ -4,7 +4,7 @@
 // parts.
 #pragma once
 
-#include "sections/button_response.h"
+#include "filter/button_response.h"
 
 #include <QColor>
 #include <QRect>

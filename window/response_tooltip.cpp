@@ -2,7 +2,7 @@
 
 #include "qt_text.h"
 #include "response_plot.h"
-#include "sections/button_response.h"
+#include "filter/button_response.h"
 
 #include <QAccessibleWidget>
 #include <QBuffer>
@@ -128,7 +128,7 @@ QString ResponseTooltips::description(const QObject* widget) const
 {
     const Entry* entry = find(widget);
     if (!entry) return {};
-    const ResponseConditions conditions = responseConditions(form_.boxText(frequencyBox), form_.boxText(impedanceBox));
+    const ResponseConditions conditions = responseConditions(readInputs(form_));
     return qstr(responseDescription(*entry->section, *entry->button, conditions));
 }
 
@@ -137,7 +137,7 @@ bool ResponseTooltips::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::ToolTip) return false;
     const Entry* entry = find(watched);
     if (!entry) return false;
-    const ResponseConditions conditions = responseConditions(form_.boxText(frequencyBox), form_.boxText(impedanceBox));
+    const ResponseConditions conditions = responseConditions(readInputs(form_));
     auto* widget = static_cast<QWidget*>(watched);
     // At the screen's own pixel density, so that a scaled screen shows it sharp.
     const QImage plot = responsePlotImage(*entry->section, *entry->button, conditions, widget->devicePixelRatioF());

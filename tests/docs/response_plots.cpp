@@ -5,7 +5,7 @@
 //   response_plots OUT_DIR [COMMITTED_DIR]
 #include "core/format.h"
 #include "core/ladder_response.h"
-#include "sections/button_response.h"
+#include "filter/button_response.h"
 #include "sections/sections.h"
 
 #include <algorithm>

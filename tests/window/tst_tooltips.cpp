@@ -3,7 +3,7 @@
 #include "core/ladder_response.h"
 #include "eventually.h"
 #include "form_fixture.h"
-#include "sections/button_response.h"
+#include "filter/button_response.h"
 #include "sections/sections.h"
 #include "window/response_plot.h"
 #include "window/response_tooltip.h"
@@ -225,7 +225,8 @@ private slots:
         QFETCH(QString, frequency);
         QFETCH(QString, impedance);
         QFETCH(double, drawnAt);
-        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        const ResponseConditions conditions =
+            responseConditions(readInputs(frequency.toStdString(), impedance.toStdString()));
         QCOMPARE(conditions.fromInputBoxes, drawnAt > 0);
         QCOMPARE(conditions.passFrequency, drawnAt > 0 ? drawnAt : 1.0);
     }
@@ -260,7 +261,8 @@ private slots:
         QFETCH(QString, impedance);
         const FoundButton found = findSectionButton(command);
         QVERIFY(found.button);
-        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        const ResponseConditions conditions =
+            responseConditions(readInputs(frequency.toStdString(), impedance.toStdString()));
         QCOMPARE(conditions.fromInputBoxes, !frequency.isEmpty() && frequency != QStringLiteral("1"));
         const double f = conditions.fromInputBoxes ? frequency.toDouble() : 1.0;
         QCOMPARE(conditions.passFrequency, f);
@@ -313,7 +315,8 @@ private slots:
         QFETCH(int, ladder);
         QFETCH(QString, parts);
         const FoundButton found = findSectionButton(command);
-        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        const ResponseConditions conditions =
+            responseConditions(readInputs(frequency.toStdString(), impedance.toStdString()));
         const std::vector<LadderElement> built = ladderFrom(parts);
         const double cutoff =
             cutoffFrequency(built, conditions.impedance, 0.1 * conditions.passFrequency, 10 * conditions.passFrequency);
@@ -359,8 +362,9 @@ private slots:
         QFETCH(QString, frequency);
         QFETCH(double, ratio);
         const FoundButton found = findSectionButton(command);
-        const QImage plot =
-            responsePlotImage(*found.section, *found.button, responseConditions(frequency.toStdString(), "50"));
+        const QImage plot = responsePlotImage(*found.section,
+                                              *found.button,
+                                              responseConditions(readInputs(frequency.toStdString(), "50")));
         // 0.1 f to 10 f over the plot's width, evenly in log frequency.
         const QRect& area = responsePlotArea;
         const double column = area.left() + area.width() * (std::log10(ratio) + 1) / 2;
@@ -375,7 +379,7 @@ private slots:
     // named first, as in the plots of docs/), π's in that of the second.
     void curveColoursMatchLegend()
     {
-        const ResponseConditions conditions = responseConditions("10", "50");
+        const ResponseConditions conditions = responseConditions(readInputs("10", "50"));
         const std::vector<DrawnLadder> drawn = drawnLadders(apartSection, apartButton, conditions);
         QCOMPARE(drawn.size(), std::size_t(2));
         const QImage plot = responsePlotImage(apartSection, apartButton, conditions);
@@ -420,10 +424,11 @@ private slots:
         QVERIFY(!shown.isNull());
         // Drawn at the screen's pixel density (2 under QT_SCALE_FACTOR=2).
         const double scale = commandButton(*form, command)->devicePixelRatioF();
-        const QImage expected = responsePlotImage(*found.section,
-                                                  *found.button,
-                                                  responseConditions(frequency.toStdString(), impedance.toStdString()),
-                                                  scale);
+        const QImage expected =
+            responsePlotImage(*found.section,
+                              *found.button,
+                              responseConditions(readInputs(frequency.toStdString(), impedance.toStdString())),
+                              scale);
         QImage shownAtScale = shown;  // a PNG does not carry the ratio
         shownAtScale.setDevicePixelRatio(scale);
         QCOMPARE(shownAtScale, expected);
@@ -440,9 +445,12 @@ private slots:
     void plotFollowsInputs()
     {
         const FoundButton found = findSectionButton(14);
-        const QImage at10 = responsePlotImage(*found.section, *found.button, responseConditions("10", "50"));
-        const QImage at20 = responsePlotImage(*found.section, *found.button, responseConditions("20", "50"));
-        const QImage normalised = responsePlotImage(*found.section, *found.button, responseConditions("", ""));
+        const QImage at10 =
+            responsePlotImage(*found.section, *found.button, responseConditions(readInputs("10", "50")));
+        const QImage at20 =
+            responsePlotImage(*found.section, *found.button, responseConditions(readInputs("20", "50")));
+        const QImage normalised =
+            responsePlotImage(*found.section, *found.button, responseConditions(readInputs("", "")));
         QVERIFY(at10 != at20);
         QVERIFY(at10 != normalised);
         // The same curves: only the texts differ, never the markers.

@@ -3,7 +3,7 @@
 // would refuse its inputs. Expected values are worked out by hand from the
 // design tables (C = k ÷ (f × 6.28 × Z) × 10⁶ pF, L = k × Z ÷ (f × 6.28) μH)
 // and the IEC 60063 series, nearest on a log scale.
-#include "sections/design_export.h"
+#include "filter/design_export.h"
 #include "sections/sections.h"
 
 #include <QTest>
@@ -211,7 +211,7 @@ private slots:
         QFETCH(double, impedance);
         QFETCH(QStringList, warnings);
         QStringList shown;
-        for (std::string_view warning : tesmar::refusedInputWarnings(button(command).design, frequency, impedance))
+        for (std::string_view warning : tesmar::refusedInputWarnings(button(command).design, {frequency, impedance}))
             shown << QString::fromUtf8(warning.data(), static_cast<qsizetype>(warning.size()));
         QCOMPARE(shown, warnings);
     }

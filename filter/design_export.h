@@ -3,7 +3,8 @@
 // its element values as a tab-separated table.
 #pragma once
 
-#include "controls.h"
+#include "core/inputs.h"
+#include "sections/controls.h"
 
 #include <string>
 #include <string_view>
@@ -11,11 +12,11 @@
 
 namespace tesmar {
 
-// The warnings the Click of this design shows for these inputs (read as it
-// reads them) that say what is wrong: the frequency's, the impedance's, or
-// both where neither alone is refused but a value leaves the double range.
-// Empty when the Click takes them.
-std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, double frequency, double impedance);
+// The warnings the Click of this design shows for these inputs that say what
+// is wrong: the frequency's, the impedance's, or both where neither alone is
+// refused but a value leaves the double range. Empty when the Click takes
+// them.
+std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, const Inputs& inputs);
 
 // value × 10^unitExponent in the SI notation SPICE programs read, at most
 // `digits` significant digits (0: as few as read back as the same double):

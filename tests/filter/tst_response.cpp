@@ -2,8 +2,8 @@
 // transmission follows the textbook ladder of the same family and order.
 #include "core/element.h"
 #include "core/ladder_response.h"
-#include "sections/button_ladder.h"
-#include "sections/button_response.h"
+#include "filter/button_ladder.h"
+#include "filter/button_response.h"
 #include "sections/sections.h"
 
 #include <QFile>
@@ -277,7 +277,8 @@ private slots:
         QFETCH(QString, impedance);
         const FoundButton found = findSectionButton(command);
         QVERIFY(found.button);
-        const ResponseConditions conditions = responseConditions(frequency.toStdString(), impedance.toStdString());
+        const ResponseConditions conditions =
+            responseConditions(readInputs(frequency.toStdString(), impedance.toStdString()));
         const double f = frequency.isEmpty() ? 1.0 : frequency.toDouble();
         QCOMPARE(conditions.passFrequency, f);
         const std::vector<DrawnLadder> drawn = drawnLadders(*found.section, *found.button, conditions);
@@ -330,7 +331,8 @@ private slots:
         QVERIFY2(!entry.isEmpty(), DOCS_DIR);
         const bool dashedPi = entry.contains(QStringLiteral("π ‐ ‐"));
         for (const char* frequency : {"10", "1.8", ""}) {
-            const auto drawn = drawnLadders(*found.section, *found.button, responseConditions(frequency, "50"));
+            const auto drawn =
+                drawnLadders(*found.section, *found.button, responseConditions(readInputs(frequency, "50")));
             QCOMPARE(drawn.front().ladder, Ladder::T);
             const bool piDrawn = drawn.size() == 2 && drawn[1].exactDrawn;
             QCOMPARE(piDrawn, dashedPi);

@@ -5,8 +5,8 @@
 // exact values or with every part its nearest E12 value.
 #include "core/e_series.h"
 #include "core/ladder_response.h"
-#include "sections/button_ladder.h"
-#include "sections/design_export.h"
+#include "filter/button_ladder.h"
+#include "filter/design_export.h"
 #include "sections/sections.h"
 
 #include <QProcess>

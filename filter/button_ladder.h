@@ -2,7 +2,7 @@
 // cascade: the section's result boxes give each row its ladder and place.
 #pragma once
 
-#include "controls.h"
+#include "sections/controls.h"
 #include "core/ladder_response.h"
 
 #include <vector>

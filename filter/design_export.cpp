@@ -1,7 +1,6 @@
 #include "design_export.h"
 
 #include "button_ladder.h"
-#include "core/click.h"
 #include "core/e_series.h"
 #include "core/element.h"
 #include "core/format.h"
@@ -118,18 +117,12 @@ bool appendLadder(std::string& deck, const BuiltLadder& built, double impedance,
 
 }  // namespace
 
-std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, double frequency, double impedance)
+std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, const Inputs& inputs)
 {
-    bool accepted = inputsAccepted(frequency, impedance);
-    for (const DesignRow& row : design.rows)
-        accepted = accepted && std::isfinite(computeElement(row, frequency, impedance));
-    if (accepted) return {};
-    // The Click's test of each input on its own.
-    const bool frequencyRefused = !(frequency > 1 && std::isfinite(frequency));
-    const bool impedanceRefused = !(impedance > 1 && std::isfinite(impedance));
+    const InputVerdict verdict = judgeInputs(design, inputs);
     std::vector<std::string_view> warnings;
-    if (frequencyRefused || !impedanceRefused) warnings.push_back(design.frequencyWarning);
-    if (impedanceRefused || !frequencyRefused) warnings.push_back(design.impedanceWarning);
+    if (verdict.frequencyRefused || verdict.valueOutOfRange) warnings.push_back(design.frequencyWarning);
+    if (verdict.impedanceRefused || verdict.valueOutOfRange) warnings.push_back(design.impedanceWarning);
     return warnings;
 }
 

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "core/format.h"
+#include "core/inputs.h"
 
 #include "button_ladder.h"
-#include "controls.h"
+#include "sections/controls.h"
 #include "core/e_series.h"
 
 #include <string>
@@ -32,7 +33,7 @@ struct ResponseConditions {
 
 // The inputs when the Click would take them and the cascade can answer at
 // them; otherwise the normalised conditions.
-ResponseConditions responseConditions(std::string_view frequencyText, std::string_view impedanceText);
+ResponseConditions responseConditions(const Inputs& inputs);
 
 // The largest difference (dB) of two ladders' responses over 241 points
 // spread evenly on a log scale from 0.1 f to 10 f, counting only the points

@@ -1,8 +1,6 @@
 #include "button_response.h"
 
-#include "core/click.h"
 #include "core/element.h"
-#include "core/parse.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,14 +8,13 @@
 
 namespace tesmar {
 
-ResponseConditions responseConditions(std::string_view frequencyText, std::string_view impedanceText)
+ResponseConditions responseConditions(const Inputs& inputs)
 {
-    const double frequency = parseLeadingNumber(frequencyText);
-    const double impedance = parseLeadingNumber(impedanceText);
+    const double frequency = inputs.passFrequency, impedance = inputs.impedance;
     // The Click's own test; then element values neither 0 nor infinite
     // over a span of k wider than the tables' (0.44 to 16.9), or the
     // cascade has no answer.
-    if (!inputsAccepted(frequency, impedance)) return {};
+    if (!inputsAccepted(inputs)) return {};
     if (!std::isfinite(frequency * responseHighest * 10)) return {};  // ω at the right edge
     for (double k : {0.01, 100.0}) {
         const double probe = computeElement({0, ElementKind::Capacitor, k}, frequency, impedance) *
