@@ -7,10 +7,10 @@ namespace tesmar {
 
 ExitWatchdog::ExitWatchdog(std::chrono::milliseconds grace) : grace_(grace) {}
 
-int ExitWatchdog::arm(std::string_view platform, int status)
+void ExitWatchdog::arm(std::string_view platform, int status)
 {
-    if (!platform.starts_with("wayland")) return status;
-    if (thread_.joinable()) return status;  // already counting down
+    if (!platform.starts_with("wayland")) return;
+    if (thread_.joinable()) return;  // already counting down
     thread_ = std::thread([this, status] {
         std::unique_lock lock(mutex_);
         if (!ended_.wait_for(lock, grace_, [this] { return done_; })) {
@@ -18,7 +18,6 @@ int ExitWatchdog::arm(std::string_view platform, int status)
             std::_Exit(status);
         }
     });
-    return status;
 }
 
 ExitWatchdog::~ExitWatchdog()

@@ -15,7 +15,7 @@ namespace tesmar {
 // the window is gone but the process never ends. Declared before the
 // application object, the watchdog outlives its destruction; once armed, if
 // the rest of main and that take longer than the grace period, the process
-// ends there with the event loop's status. It arms itself on the Wayland
+// ends there with the event loop's status. arm() arms it on the Wayland
 // platforms only; it can go once the Qt in Debian no longer deadlocks there.
 class ExitWatchdog {
 public:
@@ -25,11 +25,11 @@ public:
     ExitWatchdog& operator=(const ExitWatchdog&) = delete;
 
     // Starts the countdown where tearing the toolkit down can hang, on Qt's
-    // Wayland platforms ("wayland", "wayland-egl", …), and hands the status
-    // through: `status = watchdog.arm(platformName, app.exec());`. On any
-    // other platform it changes nothing. A second call hands its status
-    // through and changes nothing: the first countdown and its status stand.
-    int arm(std::string_view platform, int status);
+    // Wayland platforms ("wayland", "wayland-egl", …): past the grace period
+    // the process ends with `status`, the event loop's. On any other
+    // platform it does nothing. A second call does nothing: the first
+    // countdown and its status stand.
+    void arm(std::string_view platform, int status);
 
 private:
     std::chrono::milliseconds grace_;

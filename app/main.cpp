@@ -18,10 +18,10 @@ int main(int argc, char* argv[])
     tesmar::Form1Window window;
     window.show();
     const int status = app.exec();
-    // The watchdog arms itself where tearing the toolkit down can hang: Qt
-    // 6.4's Wayland platform (6.4.2 in Debian 12) now and then deadlocks in
-    // QWaylandDisplay's destructor. It can go once the Qt in Debian no longer
-    // does.
+    // On a Wayland platform only, where tearing the toolkit down can hang
+    // (Qt 6.4.2, Debian 12's, now and then deadlocks in QWaylandDisplay's
+    // destructor): from here on, the process ends with this status at the
+    // latest after the watchdog's grace period.
     watchdog.arm(QGuiApplication::platformName().toStdString(), status);
     // Off the screen now, whatever tearing the toolkit down takes: where it
     // hangs, the request that destroys the window would otherwise wait,

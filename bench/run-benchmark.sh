@@ -23,7 +23,7 @@ if ! [[ "$rounds" =~ ^[0-9]+$ ]] || [ "$rounds" -lt 20 ]; then
     exit 2
 fi
 
-scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev fonts-horai-umefont qt6-translations-l10n xvfb libx11-dev libxdamage-dev
+scripts/install-deps.sh --bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 
@@ -35,14 +35,12 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# One X server for the whole run, on a display number it picks itself; it
-# writes the number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+# One X server for the whole run, the tests' own (in_xvfb), on a display
+# number it picks itself.
+# shellcheck source=../tests/support/xvfb_form1.sh
+. tests/support/xvfb_form1.sh
+trap 'xvfb_cleanup; rm -rf "$work"' EXIT
+in_xvfb
 
 bin=build-bench
 reference=$bin/bench/tesmar_reference

@@ -22,12 +22,11 @@ work=$(mktemp -d)
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+# The tests' own X server (in_xvfb).
+# shellcheck source=../tests/support/xvfb_form1.sh
+. tests/support/xvfb_form1.sh
+trap 'xvfb_cleanup; rm -rf "$work"' EXIT
+in_xvfb
 
 runs() {
     for box in 1 3; do "$program" keys $box "$kib" "$keys"; done

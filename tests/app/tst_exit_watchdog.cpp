@@ -57,8 +57,7 @@ void TestExitWatchdog::endsTheProcessOnlyWhenTeardownOverruns()
         {
             tesmar::ExitWatchdog watchdog(grace);
             const std::string_view name(platform.constData(), std::size_t(platform.size()));
-            for (int status = 3; status < 3 + arms; ++status)
-                if (watchdog.arm(name, status) != status) _exit(8);
+            for (int status = 3; status < 3 + arms; ++status) watchdog.arm(name, status);
             std::this_thread::sleep_for(milliseconds(teardownMs));
         }
         _exit(9);

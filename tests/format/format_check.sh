@@ -3,13 +3,26 @@
 # (clang-format --dry-run --Werror), save the case files that make_cases.py
 # generates: those must stay byte for byte what it writes. Build trees (any
 # folder holding a CMakeCache.txt) and hidden folders are skipped, so the
-# check needs no git.
+# check needs no git. Another major version of clang-format lays the same
+# style out differently, so the check runs only under the one that the first
+# line of .clang-format names ("clang-format N"), and is skipped (exit 77)
+# under any other.
 # Usage: format_check.sh source-dir [clang-format]
 set -euo pipefail
 cd "$1"
 clang_format=${2:-clang-format}
 command -v "$clang_format" >/dev/null ||
     { echo "FAIL: $clang_format not found (bash scripts/install-deps.sh --tests installs it)"; exit 1; }
+
+wanted=$(head -n 1 .clang-format | sed -n 's/.*clang-format \([0-9][0-9]*\).*/\1/p')
+[ -n "$wanted" ] || { echo "FAIL: the first line of $PWD/.clang-format names no clang-format version"; exit 1; }
+found_line=$("$clang_format" --version | head -n 1) || { echo "FAIL: $clang_format --version failed"; exit 1; }
+found=$(sed -n 's/.*clang-format version \([0-9][0-9]*\)\..*/\1/p' <<<"$found_line")
+[ -n "$found" ] || { echo "FAIL: no version in '$found_line' ($clang_format --version)"; exit 1; }
+if [ "$found" != "$wanted" ]; then
+    echo "SKIP: $clang_format is version $found ($found_line); .clang-format is written for clang-format $wanted"
+    exit 77
+fi
 
 files=()
 generated=0

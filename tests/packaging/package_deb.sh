@@ -26,6 +26,7 @@ debs=("$work"/out/*.deb)
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
+# shellcheck source=../support/checks.sh
 . "$here/../support/checks.sh"
 
 # What the package holds: every listed file, as root, executable where it must be,

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the shell tests report with: pass, fail and check count each check
 # as it runs, and summary ends the test with those counts. Source it.
 checks_passed=0

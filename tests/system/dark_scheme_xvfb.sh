@@ -9,6 +9,7 @@ measure=$2
 scheme=/usr/share/qt6ct/colors/darker.conf
 [ -f "$scheme" ] || { echo "FAIL: $scheme missing (package qt6ct)"; exit 1; }
 
+# shellcheck source=../support/xvfb_form1.sh
 . "$(dirname "$0")/../support/xvfb_form1.sh"
 in_xvfb
 

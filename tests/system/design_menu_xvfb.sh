@@ -12,7 +12,9 @@ binary=$1
 window_image=$2
 pictures=${3:-}
 
+# shellcheck source=../support/xvfb_form1.sh
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+# shellcheck source=../support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 start_form1 "$binary"
@@ -21,18 +23,8 @@ sentinel="held before the menu"
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 set_clipboard() {
-    printf '%s' "$1" | xclip -selection clipboard
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null
     retry 5 clipboard_is "$1"
-}
-# The viewable override-redirect windows (popup menus among them), by id.
-popups() {
-    local id info
-    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        info=$(xwininfo -id "$id" 2>/dev/null) || continue
-        grep -q 'Override Redirect State: yes' <<<"$info" || continue
-        grep -q 'Map State: IsViewable' <<<"$info" || continue
-        echo "$id"
-    done
 }
 menu_shown() { [ -n "$(popups)" ]; }
 menu_gone() { [ -z "$(popups)" ]; }
@@ -44,10 +36,9 @@ focus_command1() {
 }
 first_line_is() { [ "$(clipboard | head -n 1)" = "$1" ]; }
 
-retry 30 type_into 76 60 10 || echo "Text1 never took the typed text"    # Text1
-retry 30 type_into 192 60 50 || echo "Text2 never took the typed text"   # Text2
+type_inputs 10 50
 # A text of our own in Text3, which a Click of Command1 or Command3 writes.
-retry 30 type_into 128 177 x || echo "Text3 never took the typed text"   # Text3
+type_box Text3 128 177 x
 
 # The menu key on the focused Command1 (order 2 定Ｋ), then the first item.
 set_clipboard "$sentinel" || true
@@ -79,7 +70,7 @@ if [ -n "$pictures" ]; then
     xdotool mousemove --window "$window" 968 312 click 3 # Command14, order 5 バターワース
     retry 10 menu_shown || true
     sleep 0.5
-    "$window_image" grab "$(popups | head -n 1)" "$pictures/design-menu.png"
+    "$window_image" grab "$(popups | awk 'NR == 1 { print $1 }')" "$pictures/design-menu.png"
     xdotool key Escape
     retry 10 menu_gone || true
 fi

@@ -5,14 +5,15 @@
 set -euo pipefail
 binary=$1
 
+# shellcheck source=../support/xvfb_form1.sh
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+# shellcheck source=../support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 start_form1 "$binary"
 
 # Client-area pixel positions (96 DPI) of the controls used.
-retry 30 type_into 76 60 10 || echo "Text1 never took the typed text"    # Text1
-retry 30 type_into 192 60 50 || echo "Text2 never took the typed text"   # Text2
+type_inputs 10 50
 click_at 128 320      # Command3 バターワース
 retry 10 box_shows 128 177 "225.2" || true
 check Text3 "$(read_box 128 177)" "225.2"

@@ -11,27 +11,22 @@ binary=$1
 window_image=$2
 pictures=${3:-}
 
+# shellcheck source=../support/xvfb_form1.sh
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+# shellcheck source=../support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 start_form1 "$binary"
 
-# The viewable override-redirect windows, the kind Qt shows tooltips in, as
-# "id width height" lines.
-popups() {
-    local id info
-    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        info=$(xwininfo -id "$id" 2>/dev/null) || continue
-        grep -q 'Override Redirect State: yes' <<<"$info" || continue
-        grep -q 'Map State: IsViewable' <<<"$info" || continue
-        echo "$id $(sed -n 's/^ *Width: *//p' <<<"$info") $(sed -n 's/^ *Height: *//p' <<<"$info")"
-    done
-}
-# Sets $tip to a popup whose size passes the test "$1" (on $w and $h).
-popup_where() {
+# Tooltips show in popups (override-redirect windows, tests/support/xvfb_form1.sh).
+# within VALUE MIN MAX: MIN <= VALUE <= MAX; "-" for no bound.
+within() { { [ "$2" = - ] || [ "$1" -ge "$2" ]; } && { [ "$3" = - ] || [ "$1" -le "$3" ]; }; }
+# popup_sized MIN_WIDTH MAX_WIDTH MIN_HEIGHT MAX_HEIGHT: sets $tip to a popup
+# of a size within those bounds (pixels, "-" for none).
+popup_sized() {
     local id w h
     while read -r id w h; do
-        if eval "$1"; then tip="$id $w $h"; return 0; fi
+        if within "$w" "$1" "$2" && within "$h" "$3" "$4"; then tip="$id $w $h"; return 0; fi
     done < <(popups)
     return 1
 }
@@ -44,28 +39,28 @@ save_picture() {
     [ -z "$pictures" ] || "$window_image" grab "${tip%% *}" "$pictures/$1"
 }
 
-# Rests the pointer at X Y as a person would: a popup whose size passes
-# SIZE_TEST must appear (saved as PICTURE), and go once the pointer leaves.
-# Usage: hover_shows WHAT X Y SIZE_TEST PICTURE
+# Rests the pointer at X Y as a person would: a popup of a size within the
+# bounds (as popup_sized) must appear (saved as PICTURE), and go once the
+# pointer leaves.
+# Usage: hover_shows WHAT X Y MIN_WIDTH MAX_WIDTH MIN_HEIGHT MAX_HEIGHT PICTURE
 hover_shows() {
     tip=""
     xdotool mousemove --window "$window" "$2" "$3"
-    retry 10 popup_where "$4" || true
+    retry 10 popup_sized "$4" "$5" "$6" "$7" || true
     check "$1" "$([ -n "$tip" ] && echo shown || echo missing)" "shown"
-    [ -z "$tip" ] || { echo "   window, width, height: $tip"; save_picture "$5"; }
+    [ -z "$tip" ] || { echo "   window, width, height: $tip"; save_picture "$8"; }
     pointer_away
     retry 10 none_shown || true
     check "popups once the pointer has left" "$(popups | wc -l)" "0"
 }
 
-retry 30 type_into 76 60 7 || echo "Text1 never took the typed text"    # Text1
-retry 30 type_into 192 60 50 || echo "Text2 never took the typed text"   # Text2
+type_inputs 7 50
 pointer_away
 retry 10 none_shown || true
 check "popups before any hover" "$(popups | wc -l)" "0"
 
 # Command30, order 9 バターワース: the plot, at least 320 × 200 px and a frame.
-hover_shows "response tooltip on Command30" 200 712 '[ "$w" -ge 320 ] && [ "$h" -ge 200 ]' tooltip-response.png
+hover_shows "response tooltip on Command30" 200 712 320 - 200 - tooltip-response.png
 
 # Its values in the boxes, then Text53 (order 9, the first capacitor).
 click_at 200 712
@@ -76,7 +71,6 @@ check "Text53 holds a value" "$([ -n "$value" ] && echo yes || echo no)" "yes"
 pointer_away
 retry 10 none_shown || true
 # Three lines of text: taller than one line, smaller than the plot.
-hover_shows "values tooltip on Text53 ($value pF)" 148 417 \
-    '[ "$h" -ge 30 ] && [ "$h" -lt 200 ] && [ "$w" -lt 320 ]' tooltip-values.png
+hover_shows "values tooltip on Text53 ($value pF)" 148 417 - 319 30 199 tooltip-values.png
 
 summary

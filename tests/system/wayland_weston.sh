@@ -12,7 +12,9 @@ binary=$1
 image=$2
 app_id=io.github.tesmar.Tesmar
 
+# shellcheck source=../support/xvfb_form1.sh
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+# shellcheck source=../support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 
@@ -20,7 +22,13 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; xvfb_cleanup; rm -rf "$work"' EXIT
+weston_cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    xvfb_cleanup
+    rm -rf "$work"
+}
+trap weston_cleanup EXIT
 
 # The X11 window at start, the reference.
 start_form1 "$binary"
@@ -54,9 +62,18 @@ start_client() {
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 LC_ALL=C.UTF-8 \
         WAYLAND_DISPLAY=$1 QT_QPA_PLATFORM=wayland "$binary" 2> "$work/$1.err" &
     client=$!
-    pids+=($client)
+    pids+=("$client")
     for _ in $(seq 100); do grep -q 'set_window_geometry' "$work/$1.log" && break; sleep 0.1; done
     sleep 1
+}
+
+# keep PICTURE NAME: a copy of PICTURE that outlives the run, as NAME in a
+# folder of this run's own, made at the first; sets $kept_as to its path.
+kept=""
+keep() {
+    kept_as="nowhere: no folder for it"
+    [ -n "$kept" ] || kept=$(mktemp -d "${TMPDIR:-/tmp}/wayland_weston.XXXXXX") || return 0
+    if cp "$1" "$kept/$2"; then kept_as=$kept/$2; else kept_as="nowhere: copying $1 failed"; fi
 }
 
 # find_client_area PICTURE [X Y W H]: "x y" of the X11 grab inside PICTURE, if
@@ -72,7 +89,7 @@ grep -qF "set_app_id(\"$app_id\")" "$log" && pass "app id $app_id" || fail "no s
 
 mkdir "$work/shots"
 (cd "$work/shots" && WAYLAND_DISPLAY=headless weston-screenshooter)
-shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n 1)
+shot=$(find "$work/shots" -name '*.png' | head -n 1)
 if [ -z "$shot" ]; then
     fail "weston-screenshooter wrote no picture"
 else
@@ -88,8 +105,8 @@ else
         [ "$right" != "$background" ] && [ "$below" != "$background" ] && pass "client area 1272 x 766" ||
             fail "client area larger than 1272 x 766: $right right of it, $below below, background $background"
     else
-        cp "$shot" /tmp/wayland-headless-screenshot.png 2>/dev/null || true
-        fail "the X11 window's pixels are nowhere in the screenshot (kept as /tmp/wayland-headless-screenshot.png)"
+        keep "$shot" headless-screenshot.png
+        fail "the X11 window's pixels are nowhere in the screenshot (kept as $kept_as)"
     fi
 fi
 kill "$client"  # no input seat on the headless backend
@@ -113,8 +130,8 @@ start_client onx11
 # cursor and the pointer drawn over it.
 at=$(find_client_area "$work/onx11.png" 448 8 577 41)
 if [ -z "$at" ]; then
-    cp "$work/onx11.png" /tmp/wayland-x11-output.png 2>/dev/null || true
-    fail "the window is nowhere in weston's X11 output (kept as /tmp/wayland-x11-output.png)"
+    keep "$work/onx11.png" x11-output.png
+    fail "the window is nowhere in weston's X11 output (kept as $kept_as)"
 else
     # From Text1, where the focus is at start, four Tabs reach Command2
     # おわり, and the space bar presses it.

@@ -8,7 +8,9 @@ binary=$1
 desktop_file=$2
 size=$3
 
+# shellcheck source=../support/xvfb_form1.sh
 . "$(dirname "$0")/../support/xvfb_form1.sh"
+# shellcheck source=../support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
 in_xvfb
 start_form1 "$binary"
