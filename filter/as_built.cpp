@@ -6,32 +6,48 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
 
 namespace tesmar {
 namespace {
 
-using Complex = std::complex<double>;
+// A ladder ready for many evaluations of |S21|²: per element its kind and
+// its reactance or susceptance at 1 Mrad/s, so that an evaluation
+// multiplies instead of dividing.
+struct Reactances {
+    std::vector<ElementKind> kinds;
+    std::vector<double> atOneMrad;  // −10⁶/C (series, Ω) or −1/L (shunt, S), to divide by ω
 
-// |S21|² at ω (Mrad/s), the cascade of ladder_response without its
-// logarithm, for the many evaluations of the spread.
-double s21Squared(const std::vector<LadderElement>& ladder, double omega, double termination)
-{
-    Complex a{1}, b{0}, c{0}, d{1};
-    for (const LadderElement& element : ladder) {
-        if (element.kind == ElementKind::Capacitor) {
-            const Complex z{0, -1e6 / (omega * element.value)};
-            b += a * z;
-            d += c * z;
-        } else {
-            const Complex y{0, -1 / (omega * element.value)};
-            a += b * y;
-            c += d * y;
+    explicit Reactances(const std::vector<LadderElement>& ladder)
+    {
+        for (const LadderElement& element : ladder) {
+            kinds.push_back(element.kind);
+            atOneMrad.push_back(element.kind == ElementKind::Capacitor ? -1e6 / element.value : -1 / element.value);
         }
     }
-    return std::norm(2.0 / (a + b / termination + c * termination + d));
-}
+
+    // |S21|² at ω (Mrad/s), the cascade of ladder_response without its
+    // logarithm. The elements are pure reactances, so A and D stay real
+    // and B and C imaginary: the chain is carried as four real numbers,
+    // A, Im B, Im C and D.
+    double s21Squared(double omega, double termination) const
+    {
+        const double perOmega = 1 / omega;
+        double a = 1, b = 0, c = 0, d = 1;
+        for (std::size_t n = 0; n < kinds.size(); ++n) {
+            const double x = atOneMrad[n] * perOmega;
+            if (kinds[n] == ElementKind::Capacitor) {  // z = jx
+                b += a * x;
+                d -= c * x;
+            } else {  // y = jx
+                a -= b * x;
+                c += d * x;
+            }
+        }
+        const double real = a + d, imaginary = b / termination + c * termination;
+        return 4 / (real * real + imaginary * imaginary);
+    }
+};
 
 // The last rise through a level (|S21|² below `level`) on the way up to
 // `highest`: a log sweep down from `highest` in `steps`, then bisection in
@@ -39,17 +55,20 @@ double s21Squared(const std::vector<LadderElement>& ladder, double omega, double
 double lastRiseThrough(const std::vector<LadderElement>& ladder, double termination, double lowest, double highest,
                        double levelDb, int steps)
 {
+    const Reactances reactances(ladder);
     const double level = std::pow(10.0, levelDb / 10);
     const double toOmega = 2 * std::numbers::pi;
     const double ratio = std::pow(highest / lowest, 1.0 / steps);
+    // Each step divides by the ratio (pow at every step would cost more
+    // than the cascade itself); the last reaches `lowest` to a few ulps.
     double upper = highest;
     for (int i = steps - 1; i >= 0; --i) {
-        const double lower = lowest * std::pow(ratio, i);
-        if (s21Squared(ladder, toOmega * lower, termination) < level) {
+        const double lower = i == 0 ? lowest : upper / ratio;
+        if (reactances.s21Squared(toOmega * lower, termination) < level) {
             double below = lower, above = upper;
             for (int n = 0; n < 50; ++n) {
                 const double middle = std::sqrt(below * above);
-                (s21Squared(ladder, toOmega * middle, termination) < level ? below : above) = middle;
+                (reactances.s21Squared(toOmega * middle, termination) < level ? below : above) = middle;
             }
             return std::sqrt(below * above);
         }
@@ -127,7 +146,7 @@ DbRange responseSpread(const std::vector<std::vector<LadderElement>>& builds, do
     if (builds.empty()) return {};
     double low = INFINITY, high = -INFINITY;
     for (const std::vector<LadderElement>& build : builds) {
-        const double power = s21Squared(build, 2 * std::numbers::pi * frequency, impedance);
+        const double power = Reactances(build).s21Squared(2 * std::numbers::pi * frequency, impedance);
         low = std::min(low, power);
         high = std::max(high, power);
     }

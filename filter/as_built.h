@@ -27,7 +27,7 @@ double passBandFrom(const std::vector<LadderElement>& ladder, double passFrequen
 // values: a fixed number of them from a fixed seed, so that the same
 // ladder always gives the same builds (SplitMix64 and its own mapping to
 // [−1, 1), the same on every standard library).
-inline constexpr int spreadBuilds = 400;
+inline constexpr int spreadBuilds = 500;
 inline constexpr double spreadTolerance = 0.05;
 inline constexpr std::uint64_t spreadSeed = 0x7465736d61720531;
 
