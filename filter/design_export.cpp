@@ -87,7 +87,10 @@ bool appendLadder(std::string& deck, const BuiltLadder& built, double frequency,
         const std::string from = nodeName(at);
         const std::string to = capacitor ? nodeName(++at) : "0";
         for (std::size_t part = 0; part < values.size(); ++part) {
-            if (!(values[part] > 0) || !std::isfinite(values[part])) return false;
+            // A simulator reads farads and henries: a value below the
+            // doubles' normal range there would read back as 0.
+            const double si = values[part] * (capacitor ? 1e-12 : 1e-6);
+            if (!(values[part] > 0) || !std::isfinite(values[part]) || !std::isnormal(si)) return false;
             deck.append(name);
             if (values.size() > 1) deck += static_cast<char>('a' + part);
             deck.append(" ").append(from).append(" ").append(to).append(" ");
@@ -177,7 +180,7 @@ std::string elementTable(const Section& section, const SectionButton& button, do
                     continue;
                 }
                 const SeriesValue nearest = nearestSeriesValue(element.value, series);
-                cells.push_back(seriesValueText(nearest));
+                cells.push_back(cell(nearest.value, 2));
                 cells.push_back(percent(nearest.deviationPercent));
             }
             if (capacitor && usable) {

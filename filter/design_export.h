@@ -33,7 +33,8 @@ enum class NetlistParts { Exact, E12, AsBuilt };
 // impedance, fed by a source of AC 2 so that its output voltage is |S21|;
 // an odd order's T and π ladders side by side in the one deck. An .ac sweep
 // from 0.1 f to 10 f prints vdb of each output. Empty where a value has no
-// E12 part (beyond the double range of a series value) or is not positive.
+// E12 part (beyond the double range of a series value), is not positive, or
+// is too small for a double in farads or henries.
 std::string spiceNetlist(const Section& section, const SectionButton& button, double frequency, double impedance,
                          NetlistParts parts);
 
