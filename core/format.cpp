@@ -110,4 +110,50 @@ std::optional<SignificantDigits> significantDigits(double value, int digits)
     return out;
 }
 
+namespace {
+
+// d.ddde-18: for magnitudes that no SI prefix suits.
+std::string scientificText(const SignificantDigits& number)
+{
+    std::string text = number.negative ? "-" : "";
+    text += number.digits[0];
+    if (number.digits.size() > 1) text.append(".").append(number.digits, 1);
+    return text.append("e").append(integerText(number.exponent));
+}
+
+// The digits with `whole` of them before the point.
+std::string withPoint(std::string digits, int whole)
+{
+    if (static_cast<int>(digits.size()) < whole) digits.append(static_cast<std::size_t>(whole) - digits.size(), '0');
+    const auto split = static_cast<std::size_t>(whole);
+    if (digits.size() == split) return digits;
+    return digits.substr(0, split) + "." + digits.substr(split);
+}
+
+}  // namespace
+
+std::string spiceNumber(double value, int unitExponent, int digits)
+{
+    std::optional<SignificantDigits> number = significantDigits(value, digits);
+    if (!number) return {};
+    if (number->digits == "0") return "0";
+    number->exponent += unitExponent;
+    // The SI prefix of the power of three at or below the number.
+    const int exponent = number->exponent;
+    const int group = exponent >= 0 ? exponent / 3 * 3 : -((-exponent + 2) / 3) * 3;
+    constexpr std::string_view prefixes[] = {"f", "p", "n", "u", "m", "", "k", "meg", "g", "t"};  // 10^-15 to 10^12
+    if (group < -15 || group > 12) return scientificText(*number);
+    std::string text = number->negative ? "-" : "";
+    return text.append(withPoint(number->digits, exponent - group + 1))
+        .append(prefixes[static_cast<std::size_t>((group + 15) / 3)]);
+}
+
+std::string deviationText(double percent, int decimals)
+{
+    const std::string size = fixedText(std::abs(percent), decimals, TrailingZeros::Keep);
+    const bool zero = size.find_first_not_of("0.") == std::string::npos;
+    std::string text = zero ? "±" : percent > 0 ? "+" : "−";
+    return text.append(size).append(" %");
+}
+
 }  // namespace tesmar

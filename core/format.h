@@ -49,4 +49,14 @@ struct SignificantDigits {
 };
 std::optional<SignificantDigits> significantDigits(double value, int digits);
 
+// value × 10^unitExponent in the SI notation SPICE programs read, at most
+// `digits` significant digits (0: as few as read back as the same double):
+// 917.1p, 4.07u, 1.42meg, 50. Beyond femto and tera it is written as
+// 1.5e-18. Empty for infinities and NaN.
+std::string spiceNumber(double value, int unitExponent = 0, int digits = 6);
+
+// A deviation in percent as users read it, to that many decimals: "+0.4 %",
+// "−7.6 %" (U+2212), "±0.0 %" where it rounds to zero.
+std::string deviationText(double percent, int decimals);
+
 }  // namespace tesmar

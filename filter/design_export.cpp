@@ -1,6 +1,9 @@
 #include "design_export.h"
 
 #include "button_ladder.h"
+#include "capacitor_pair.h"
+#include "stress.h"
+#include "toroid_winding.h"
 #include "core/e_series.h"
 #include "core/element.h"
 #include "core/format.h"
@@ -10,35 +13,6 @@
 
 namespace tesmar {
 namespace {
-
-// d.ddde-18: for magnitudes that no SI prefix or plain decimal suits.
-std::string scientificText(const SignificantDigits& number)
-{
-    std::string text = number.negative ? "-" : "";
-    text += number.digits[0];
-    if (number.digits.size() > 1) text.append(".").append(number.digits, 1);
-    return text.append("e").append(integerText(number.exponent));
-}
-
-// The digits with `whole` of them before the point.
-std::string withPoint(std::string digits, int whole)
-{
-    if (static_cast<int>(digits.size()) < whole) digits.append(static_cast<std::size_t>(whole) - digits.size(), '0');
-    const auto split = static_cast<std::size_t>(whole);
-    if (digits.size() == split) return digits;
-    return digits.substr(0, split) + "." + digits.substr(split);
-}
-
-// Plain decimal text, "0.49183" or "515.287".
-std::string decimalText(double value, int significant)
-{
-    const std::optional<SignificantDigits> number = significantDigits(value, significant);
-    if (!number) return {};
-    if (number->exponent > 15 || number->exponent < -15) return scientificText(*number);
-    std::string text = number->negative ? "-" : "";
-    if (number->exponent >= 0) return text + withPoint(number->digits, number->exponent + 1);
-    return text.append("0.").append(static_cast<std::size_t>(-number->exponent - 1), '0').append(number->digits);
-}
 
 std::string_view familyName(Prototype prototype)
 {
@@ -63,7 +37,6 @@ std::string orderName(int order)
 bool hasSeriesValue(double value) { return value >= 1e-290 && value <= 1e290; }
 
 int unitExponent(ElementKind kind) { return kind == ElementKind::Capacitor ? -12 : -6; }  // pF, μH
-std::string_view unitText(ElementKind kind) { return kind == ElementKind::Capacitor ? " pF" : " μH"; }
 
 struct BuiltLadder {
     Ladder ladder;
@@ -81,7 +54,7 @@ std::vector<BuiltLadder> laddersOf(const Section& section, const SectionButton& 
 
 // The one ladder's circuit: V, RS, the elements by position, RL; element
 // and node names carry the ladder's letter (CT1, t_in) where there are two.
-bool appendLadder(std::string& deck, const BuiltLadder& built, double impedance, NetlistParts parts)
+bool appendLadder(std::string& deck, const BuiltLadder& built, double frequency, double impedance, NetlistParts parts)
 {
     const std::string letter = built.ladder == Ladder::T ? "T" : built.ladder == Ladder::Pi ? "P" : "";
     const std::string node = built.ladder == Ladder::T ? "t_" : built.ladder == Ladder::Pi ? "p_" : "";
@@ -100,16 +73,29 @@ bool appendLadder(std::string& deck, const BuiltLadder& built, double impedance,
         const LadderElement& element = built.elements[i];
         double value = element.value;
         if (!(value > 0) || !std::isfinite(value)) return false;
-        if (parts == NetlistParts::E12) {
-            if (!hasSeriesValue(value)) return false;
-            value = nearestSeriesValue(value, ESeries::E12).value;
-        }
+        if (parts != NetlistParts::Exact && !hasSeriesValue(value)) return false;
         const bool capacitor = element.kind == ElementKind::Capacitor;
-        deck.append(capacitor ? "C" : "L").append(letter).append(integerText(static_cast<int>(i) + 1)).append(" ");
-        deck.append(nodeName(at)).append(" ");
-        if (capacitor) deck.append(nodeName(++at));
-        else deck.append("0");
-        deck.append(" ").append(spiceNumber(value, unitExponent(element.kind))).append("\n");
+        // A capacitor as built may be two parts in parallel: "a" and "b".
+        std::vector<double> values{value};
+        if (parts == NetlistParts::E12) values = {nearestSeriesValue(value, ESeries::E12).value};
+        if (parts == NetlistParts::AsBuilt && capacitor) {
+            const CapacitorParts pair = capacitorParts(value, ESeries::E12);
+            values = pair.paired() ? std::vector{pair.first, pair.second} : std::vector{pair.first};
+        }
+        if (parts == NetlistParts::AsBuilt && !capacitor) values = {inductorWinding(value, frequency).built};
+        const std::string name = (capacitor ? "C" : "L") + letter + integerText(static_cast<int>(i) + 1);
+        const std::string from = nodeName(at);
+        const std::string to = capacitor ? nodeName(++at) : "0";
+        for (std::size_t part = 0; part < values.size(); ++part) {
+            // A simulator reads farads and henries: a value below the
+            // doubles' normal range there would read back as 0.
+            const double si = values[part] * (capacitor ? 1e-12 : 1e-6);
+            if (!(values[part] > 0) || !std::isfinite(values[part]) || !std::isnormal(si)) return false;
+            deck.append(name);
+            if (values.size() > 1) deck += static_cast<char>('a' + part);
+            deck.append(" ").append(from).append(" ").append(to).append(" ");
+            deck.append(spiceNumber(values[part], unitExponent(element.kind))).append("\n");
+        }
     }
     deck.append("RL").append(letter).append(" ").append(nodeName(at)).append(" 0 ").append(ohms).append("\n");
     return true;
@@ -126,22 +112,6 @@ std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, 
     return warnings;
 }
 
-std::string spiceNumber(double value, int unitExponent, int digits)
-{
-    std::optional<SignificantDigits> number = significantDigits(value, digits);
-    if (!number) return {};
-    if (number->digits == "0") return "0";
-    number->exponent += unitExponent;
-    // The SI prefix of the power of three at or below the number.
-    const int exponent = number->exponent;
-    const int group = exponent >= 0 ? exponent / 3 * 3 : -((-exponent + 2) / 3) * 3;
-    constexpr std::string_view prefixes[] = {"f", "p", "n", "u", "m", "", "k", "meg", "g", "t"};  // 10^-15 to 10^12
-    if (group < -15 || group > 12) return scientificText(*number);
-    std::string text = number->negative ? "-" : "";
-    return text.append(withPoint(number->digits, exponent - group + 1))
-        .append(prefixes[static_cast<std::size_t>((group + 15) / 3)]);
-}
-
 std::string spiceNetlist(const Section& section, const SectionButton& button, double frequency, double impedance,
                          NetlistParts parts)
 {
@@ -155,13 +125,18 @@ std::string spiceNetlist(const Section& section, const SectionButton& button, do
     if (both) deck.append(", T and pi ladders");
     deck.append(", ").append(shortestText(frequency)).append(" MHz, ").append(ohms).append(" ohm");
     if (parts == NetlistParts::E12) deck.append(", E12 parts");
+    if (parts == NetlistParts::AsBuilt) deck.append(", as built");
     deck.append("\n");
     if (parts == NetlistParts::E12) deck += "* every part the nearest E12 value (IEC 60063) on a log scale\n";
+    if (parts == NetlistParts::AsBuilt) {
+        deck += "* each capacitor its nearest E12 value where within 1 %, else the best two E12 values in parallel\n";
+        deck += "* (a and b); each inductor the value of its winding: whole turns on the toroid, or the air coil\n";
+    }
     deck.append("* between ").append(ohms).append(" ohm source and load; the source is AC 2, so that ");
     deck.append(both ? "v(t_out) and v(p_out) are" : "v(out) is").append(" S21\n");
 
     for (const BuiltLadder& built : ladders)
-        if (!appendLadder(deck, built, impedance, parts)) return {};
+        if (!appendLadder(deck, built, frequency, impedance, parts)) return {};
 
     // 0.1 f to 10 f in Hz, f in MHz: the typed digits, the exponent moved.
     deck.append(".ac dec 100 ").append(spiceNumber(frequency, 5, 0)).append(" ");
@@ -172,20 +147,76 @@ std::string spiceNetlist(const Section& section, const SectionButton& button, do
 
 std::string elementTable(const Section& section, const SectionButton& button, double frequency, double impedance)
 {
-    std::string table = "位置\t素子\t値\tE12\tE24\n";
+    // Bare numbers: plain decimals, an ASCII minus, empty where a value is
+    // not a finite number.
+    const auto cell = [](double value, int digits) {
+        return std::isfinite(value) ? significantText(value, digits, TrailingZeros::Trim) : std::string();
+    };
+    const auto percent = [](double value) {
+        return std::isfinite(value) ? fixedText(value, 2, TrailingZeros::Trim) : std::string();
+    };
+
+    std::string table = integerText(section.order) + "次 " + std::string(button.button.caption);
+    table.append("\tf (MHz)\t").append(shortestText(frequency));
+    table.append("\tZ (Ω)\t").append(shortestText(impedance)).append("\n");
+    table += "位置\t素子\t値 (C: pF, L: μH)\tE12 (pF, μH)\tE12 偏差 (%)\tE24 (pF, μH)\tE24 偏差 (%)"
+             "\t部品 1 (pF)\t部品 2 (pF)\t部品の合計 (pF)\t部品の偏差 (%)"
+             "\tコア\t巻数 (回)\t線径 (mm)\t線長 (mm)\tコイル長 (mm)\t巻線の値 (μH)\t巻線の偏差 (%)"
+             "\t100 W での最大電圧 (V peak)\t100 W での最大電流 (A peak)\n";
     for (const BuiltLadder& built : laddersOf(section, button, frequency, impedance)) {
         const std::string_view ladder = built.ladder == Ladder::T ? "T" : built.ladder == Ladder::Pi ? "π" : "";
+        const std::vector<ElementStress> stress = ladderStress(built.elements, frequency, impedance);
         for (std::size_t i = 0; i < built.elements.size(); ++i) {
             const LadderElement& element = built.elements[i];
-            const std::string_view unit = unitText(element.kind);
-            table.append(ladder).append(integerText(static_cast<int>(i) + 1)).append("\t");
-            table.append(element.kind == ElementKind::Capacitor ? "コンデンサ" : "インダクタ").append("\t");
-            table.append(decimalText(element.value, 6)).append(unit);
+            const bool capacitor = element.kind == ElementKind::Capacitor;
+            const bool usable = element.value > 0 && hasSeriesValue(element.value);
+            std::vector<std::string> cells;
+            cells.push_back(std::string(ladder) + integerText(static_cast<int>(i) + 1));
+            cells.push_back(capacitor ? "コンデンサ" : "インダクタ");
+            cells.push_back(cell(element.value, 6));
             for (ESeries series : {ESeries::E12, ESeries::E24}) {
-                table.append("\t");
-                if (hasSeriesValue(element.value))
-                    table.append(seriesValueText(nearestSeriesValue(element.value, series))).append(unit);
+                if (!usable) {
+                    cells.insert(cells.end(), 2, "");
+                    continue;
+                }
+                const SeriesValue nearest = nearestSeriesValue(element.value, series);
+                cells.push_back(cell(nearest.value, 2));
+                cells.push_back(percent(nearest.deviationPercent));
             }
+            if (capacitor && usable) {
+                const CapacitorParts parts = capacitorParts(element.value, ESeries::E12);
+                cells.push_back(cell(parts.first, 6));
+                cells.push_back(parts.paired() ? cell(parts.second, 6) : std::string());
+                cells.push_back(cell(parts.total, 6));
+                cells.push_back(percent(parts.deviationPercent));
+            } else {
+                cells.insert(cells.end(), 4, "");
+            }
+            const Winding winding = capacitor || !usable ? Winding{} : inductorWinding(element.value, frequency);
+            if (!winding.toroids.empty()) {
+                const ToroidWinding& first = winding.toroids.front();
+                cells.push_back(coreName(*first.core));
+                cells.push_back(integerText(first.turns));
+                cells.push_back(first.fits() ? cell(first.wireMm, 3) : std::string());
+                cells.push_back(first.fits() ? fixedText(first.wireLengthMm, 0, TrailingZeros::Trim) : std::string());
+                cells.push_back("");
+                cells.push_back(cell(first.achieved, 4));
+                cells.push_back(percent(first.deviationPercent));
+            } else if (winding.air) {
+                cells.push_back("空芯 " + cell(winding.air->formerMm, 3) + " mm");
+                cells.push_back(integerText(winding.air->turns));
+                cells.push_back(cell(winding.air->wireMm, 3));
+                cells.push_back(fixedText(winding.air->wireLengthMm, 0, TrailingZeros::Trim));
+                cells.push_back(fixedText(winding.air->lengthMm, 1, TrailingZeros::Trim));
+                cells.push_back(cell(element.value, 4));
+                cells.push_back("0");
+            } else {
+                cells.insert(cells.end(), 7, "");
+            }
+            const double peak = i < stress.size() ? stress[i].peak : NAN;
+            cells.push_back(capacitor ? cell(peak, 3) : std::string());
+            cells.push_back(capacitor ? std::string() : cell(peak, 3));
+            for (std::size_t c = 0; c < cells.size(); ++c) table.append(c ? "\t" : "").append(cells[c]);
             table.append("\n");
         }
     }

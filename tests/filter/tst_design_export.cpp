@@ -6,6 +6,7 @@
 #include "filter/design_export.h"
 #include "sections/sections.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sstream>
@@ -125,6 +126,28 @@ private slots:
                                             QStringLiteral("CP4 180p"),
                                             QStringLiteral("LP5 1.2u")}
                              << QStringLiteral("E12");
+        // Capacitors: 514.014 → 470 + 47 = 517 (470 + 39 = 509, 390 + 120 =
+        // 510, 330 + 180 = 510); 158.839 → 120 + 39 = 159 (150 + 8.2 = 158.2);
+        // 196.334 → 150 + 47 = 197 (180 + 15 = 195). Inductors on T-50-6 (mix 6
+        // from 10 MHz, A_L 40): 0.490835 → 100·√(0.490835/40) = 11.08, 11 turns,
+        // 40·121/10⁴ = 0.484; 1.28504 → 17.92, 18, 1.296; 0.397096 → 9.96, 10, 0.4.
+        QTest::newRow("as built") << NetlistParts::AsBuilt
+                                  << QStringList{QStringLiteral("CT1a 470p"),
+                                                 QStringLiteral("CT1b 47p"),
+                                                 QStringLiteral("LT2 484n"),
+                                                 QStringLiteral("CT3a 120p"),
+                                                 QStringLiteral("CT3b 39p"),
+                                                 QStringLiteral("LT4 484n"),
+                                                 QStringLiteral("CT5a 470p"),
+                                                 QStringLiteral("CT5b 47p"),
+                                                 QStringLiteral("LP1 1.296u"),
+                                                 QStringLiteral("CP2a 150p"),
+                                                 QStringLiteral("CP2b 47p"),
+                                                 QStringLiteral("LP3 400n"),
+                                                 QStringLiteral("CP4a 150p"),
+                                                 QStringLiteral("CP4b 47p"),
+                                                 QStringLiteral("LP5 1.296u")}
+                                  << QStringLiteral("as built");
     }
     void netlistValues()
     {
@@ -148,37 +171,116 @@ private slots:
         QVERIFY(!spiceNetlist(sectionOf(14), button(14), 1e30, 50, NetlistParts::Exact).empty());
     }
 
-    void elementTable_data()
+    // Each family by its own name in the deck's title: Command13 to 16 are
+    // the fifth order's 定Ｋ, バターワース, ベッセル and ガウシャン.
+    void netlistTitleNamesFamily_data()
     {
         QTest::addColumn<int>("command");
-        QTest::addColumn<double>("frequency");
-        QTest::addColumn<double>("impedance");
-        QTest::addColumn<std::string>("table");
-        QTest::newRow("5th Butterworth, 10.025 MHz, 50 Ω")
-            << 14 << 10.025 << 50.0
-            << std::string("位置\t素子\t値\tE12\tE24\n"
-                           "T1\tコンデンサ\t514.014 pF\t560 pF\t510 pF\n"
-                           "T2\tインダクタ\t0.490835 μH\t0.47 μH\t0.51 μH\n"
-                           "T3\tコンデンサ\t158.839 pF\t150 pF\t160 pF\n"
-                           "T4\tインダクタ\t0.490835 μH\t0.47 μH\t0.51 μH\n"
-                           "T5\tコンデンサ\t514.014 pF\t560 pF\t510 pF\n"
-                           "π1\tインダクタ\t1.28504 μH\t1.2 μH\t1.3 μH\n"
-                           "π2\tコンデンサ\t196.334 pF\t180 pF\t200 pF\n"
-                           "π3\tインダクタ\t0.397096 μH\t0.39 μH\t0.39 μH\n"
-                           "π4\tコンデンサ\t196.334 pF\t180 pF\t200 pF\n"
-                           "π5\tインダクタ\t1.28504 μH\t1.2 μH\t1.3 μH\n");
-        QTest::newRow("2nd Bessel, 7.1 MHz, 50 Ω") << 4 << 7.1 << 50.0
-                                                   << std::string("位置\t素子\t値\tE12\tE24\n"
-                                                                  "1\tコンデンサ\t779.407 pF\t820 pF\t750 pF\n"
-                                                                  "2\tインダクタ\t0.522102 μH\t0.56 μH\t0.51 μH\n");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("定Ｋ") << 13 << QStringLiteral("5th-order constant-K LC");
+        QTest::newRow("バターワース") << 14 << QStringLiteral("5th-order Butterworth LC");
+        QTest::newRow("ベッセル") << 15 << QStringLiteral("5th-order Bessel LC");
+        QTest::newRow("ガウシャン") << 16 << QStringLiteral("5th-order Gaussian LC");
     }
-    void elementTable()
+    void netlistTitleNamesFamily()
     {
         QFETCH(int, command);
-        QFETCH(double, frequency);
-        QFETCH(double, impedance);
-        QFETCH(std::string, table);
-        QCOMPARE(tesmar::elementTable(sectionOf(command), button(command), frequency, impedance), table);
+        QFETCH(QString, family);
+        for (NetlistParts parts : {NetlistParts::Exact, NetlistParts::E12, NetlistParts::AsBuilt}) {
+            const std::string netlist = spiceNetlist(sectionOf(command), button(command), 7, 50, parts);
+            const QString title = QString::fromStdString(netlist.substr(0, netlist.find('\n')));
+            QVERIFY2(title.contains(family), qPrintable(title));
+        }
+    }
+
+    // The whole table of the second-order ベッセル at 7.1 MHz, 50 Ω, worked
+    // by hand: C = 779.407 pF: E12 820 (+5.21 %), E24 750 (−3.77 %); no
+    // single part within 1 %, so a pair: 680 + 100, 560 + 220 and 390 + 390
+    // all make 780 (+0.08 %), the larger first part taken. L = 0.522102 μH:
+    // E12 0.56 (+7.26 %), E24 0.51 (−2.32 %); at 7.1 MHz mix 2, T-50-2:
+    // 100·√(0.522102/49) = 10.32, 10 turns, 49·100/10⁴ = 0.49 μH (−6.15 %);
+    // 10 × 1 mm ≤ (300/360)·π·(7.70 − 1) = 17.5 mm: 1 mm wire,
+    // 10·(2·4.83 + 12.7 − 7.70 + 2) + 2·20 = 206.6 mm. Stress at 100 W
+    // (200 V EMF), ngspice 42 over 7.1 to 71 MHz at 4000 points a decade:
+    // 96.357 V across C, 3.0370 A through L.
+    void elementTable()
+    {
+        const std::string table = tesmar::elementTable(sectionOf(4), button(4), 7.1, 50);
+        QCOMPARE(table,
+                 std::string("2次 ベッセル\tf (MHz)\t7.1\tZ (Ω)\t50\n"
+                             "位置\t素子\t値 (C: pF, L: μH)\tE12 (pF, μH)\tE12 偏差 (%)\tE24 (pF, μH)\tE24 偏差 (%)"
+                             "\t部品 1 (pF)\t部品 2 (pF)\t部品の合計 (pF)\t部品の偏差 (%)"
+                             "\tコア\t巻数 (回)\t線径 (mm)\t線長 (mm)\tコイル長 (mm)\t巻線の値 (μH)\t巻線の偏差 (%)"
+                             "\t100 W での最大電圧 (V peak)\t100 W での最大電流 (A peak)\n"
+                             "1\tコンデンサ\t779.407\t820\t5.21\t750\t-3.77\t680\t100\t780\t0.08"
+                             "\t\t\t\t\t\t\t\t96.4\t\n"
+                             "2\tインダクタ\t0.522102\t0.56\t7.26\t0.51\t-2.32\t\t\t\t"
+                             "\tT-50-2\t10\t1\t207\t\t0.49\t-6.15\t\t3.04\n"));
+    }
+
+    // The fifth-order Butterworth at 10.025 MHz, 50 Ω: position, kind, value
+    // and the nearest E12 and E24 values of each line, T before π.
+    void elementTableValues()
+    {
+        const QStringList expected{"T1 コンデンサ 514.014 560 510",
+                                   "T2 インダクタ 0.490835 0.47 0.51",
+                                   "T3 コンデンサ 158.839 150 160",
+                                   "T4 インダクタ 0.490835 0.47 0.51",
+                                   "T5 コンデンサ 514.014 560 510",
+                                   "π1 インダクタ 1.28504 1.2 1.3",
+                                   "π2 コンデンサ 196.334 180 200",
+                                   "π3 インダクタ 0.397096 0.39 0.39",
+                                   "π4 コンデンサ 196.334 180 200",
+                                   "π5 インダクタ 1.28504 1.2 1.3"};
+        const QStringList lines = QString::fromStdString(tesmar::elementTable(sectionOf(14), button(14), 10.025, 50))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2 + expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QStringList cells = lines[i + 2].split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 20);
+            QCOMPARE(QStringList({cells[0], cells[1], cells[2], cells[3], cells[5]}).join(QLatin1Char(' ')),
+                     expected[i]);
+        }
+    }
+
+    // Every cell of every design at a few inputs is empty, text (position,
+    // kind, core) or a number a spreadsheet reads: digits, at most one point,
+    // an ASCII minus first.
+    void tableCellsAreNumbers()
+    {
+        const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        for (int command : {1, 7, 11, 14, 16, 19, 23, 27, 29, 31})
+            for (double frequency : {1.8, 7.0, 50.0, 1000.0}) {
+                const QStringList lines =
+                    QString::fromStdString(tesmar::elementTable(sectionOf(command), button(command), frequency, 50))
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                for (qsizetype l = 2; l < lines.size(); ++l) {
+                    const QStringList cells = lines[l].split(QLatin1Char('\t'));
+                    QCOMPARE(cells.size(), 20);
+                    for (qsizetype c = 2; c < cells.size(); ++c) {
+                        if (c == 11 || cells[c].isEmpty()) continue;
+                        QVERIFY2(number.match(cells[c]).hasMatch(), qPrintable(lines[l]));
+                    }
+                }
+            }
+    }
+
+    // Box Text17 of the fifth-order ガウシャン at 1.0001 MHz and 1.0001 Ω:
+    // 7.62427 ÷ (1.0001 × 6.28) ÷ 1.0001 × 10⁶ = 1213812.96 pF. The table
+    // reads the same digits as significantText at six digits, which keeps
+    // the whole-number part: 1213813, not 1213810.
+    void tableKeepsWholeNumber()
+    {
+        const QStringList lines =
+            QString::fromStdString(tesmar::elementTable(sectionOf(16), button(16), 1.0001, 1.0001))
+                .split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("5次 ガウシャン\tf (MHz)\t1.0001\tZ (Ω)\t1.0001"));
+        QCOMPARE(lines[6].split(QLatin1Char('\t')).mid(0, 4),
+                 QStringList({QStringLiteral("T5"),
+                              QStringLiteral("コンデンサ"),
+                              QStringLiteral("1213813"),
+                              QStringLiteral("1200000")}));
+        QCOMPARE(significantText(1213812.96, 6, TrailingZeros::Trim), std::string("1213813"));
     }
 
     // The warnings that say what the Click would refuse, in its own words

@@ -2,9 +2,11 @@
 // of the ladders the button writes: vdb of each output (S21, its sources
 // being AC 2 between equal terminations) within 0.05 dB of the cascade of
 // ladder_response at every point of its sweep from 0.1 f to 10 f, with the
-// exact values or with every part its nearest E12 value.
+// exact values, with every part its nearest E12 value, or as built (each
+// capacitor its part or pair, each inductor its winding's value).
 #include "core/e_series.h"
 #include "core/ladder_response.h"
+#include "filter/as_built.h"
 #include "filter/button_ladder.h"
 #include "filter/design_export.h"
 #include "sections/sections.h"
@@ -87,8 +89,12 @@ private slots:
             {"9th ベッセル, 10 MHz, 50 Ω", 31, 10, 50},
         };
         for (const Case& c : cases)
-            for (NetlistParts parts : {NetlistParts::Exact, NetlistParts::E12})
-                QTest::addRow("%s%s", c.name, parts == NetlistParts::E12 ? ", E12" : "")
+            for (NetlistParts parts : {NetlistParts::Exact, NetlistParts::E12, NetlistParts::AsBuilt})
+                QTest::addRow("%s%s",
+                              c.name,
+                              parts == NetlistParts::E12       ? ", E12"
+                              : parts == NetlistParts::AsBuilt ? ", as built"
+                                                               : "")
                     << c.command << c.frequency << c.impedance << parts;
     }
     void matchesCascade()
@@ -117,6 +123,7 @@ private slots:
             if (parts == NetlistParts::E12)
                 for (LadderElement& element : ladders.back())
                     element.value = nearestSeriesValue(element.value, ESeries::E12).value;
+            if (parts == NetlistParts::AsBuilt) ladders.back() = asBuiltElements(ladders.back(), frequency);
         }
         QCOMPARE(ladders.size(), std::size_t(found.section->order % 2 ? 2 : 1));
 

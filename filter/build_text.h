@@ -1,0 +1,36 @@
+// What the tooltips and the screen reader's descriptions say about building
+// a design, in Japanese: each element's parts or winding, its stress at
+// 100 W and a word on values the layout's strays swamp; the filter as
+// built under a design button's plot.
+#pragma once
+
+#include "core/inputs.h"
+#include "sections/controls.h"
+
+#include <string>
+#include <vector>
+
+namespace tesmar {
+
+// Below these a value is of the size of the layout's own strays.
+inline constexpr double smallCapacitance = 10;   // pF
+inline constexpr double smallInductance = 0.02;  // μH
+
+// The lines a result box's tooltip adds for the element in box `box` (TextN)
+// as the button computes it at the inputs: for a capacitor its parts (E12,
+// single or a pair) and the largest peak voltage at 100 W from f to 10 f;
+// for an inductor its winding (the core to build with its turns, wire and
+// wire length, then the other cores, or the air coil) and the largest peak
+// current; then a note where the value is under 10 pF or 20 nH. Empty where
+// the Click would refuse the inputs or the box is not one the button writes.
+std::vector<std::string> elementBuildLines(const Section& section, const SectionButton& button, const Inputs& inputs,
+                                           int box);
+
+// The lines under a design button's plot for the filter as built, one or
+// two per ladder of the section (T and π named for an odd order): the −3 dB
+// point as built, its 5–95 % range over builds from parts within ±5 %, the
+// loss at f and the frequency from which the loss stays within 0.5 dB.
+// Empty where the Click would refuse the inputs.
+std::vector<std::string> asBuiltLines(const Section& section, const SectionButton& button, const Inputs& inputs);
+
+}  // namespace tesmar
