@@ -111,3 +111,13 @@ std::optional<SignificantDigits> significantDigits(double value, int digits)
 }
 
 }  // namespace tesmar
+
+namespace tesmar {
+
+std::string signedFixedText(double value, int decimals, TrailingZeros zeros)
+{
+    const std::string text = fixedText(value, decimals, zeros);
+    return text.starts_with('-') ? std::string(minusSign) + text.substr(1) : text;
+}
+
+}  // namespace tesmar
