@@ -49,6 +49,41 @@ class ButtonResponseTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The response is drawn at the inputs when the Click would take them,
+    // read as the Click reads them; otherwise normalised.
+    void inputs_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("impedance");
+        QTest::addColumn<double>("drawnAt");  // 0: normalised
+        QTest::newRow("10 MHz 50 Ω") << "10"
+                                     << "50" << 10.0;
+        QTest::newRow("full-width, blanks, units") << "\u3000１４．２MHz"
+                                                   << "５０Ω" << 14.2;
+        QTest::newRow("empty") << ""
+                               << "" << 0.0;
+        QTest::newRow("frequency 1") << "1"
+                                     << "50" << 0.0;
+        QTest::newRow("impedance 1") << "10"
+                                     << "1" << 0.0;
+        QTest::newRow("frequency 0.5") << "0.5"
+                                       << "50" << 0.0;
+        QTest::newRow("letters") << "abc"
+                                 << "50" << 0.0;
+        QTest::newRow("beyond a double") << QString(400, u'9') << "50" << 0.0;
+        QTest::newRow("10 f beyond a double") << QString(308, u'9') << "50" << 0.0;
+    }
+    void inputs()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(QString, impedance);
+        QFETCH(double, drawnAt);
+        const ResponseConditions conditions =
+            responseConditions(readInputs(frequency.toStdString(), impedance.toStdString()));
+        QCOMPARE(conditions.fromInputBoxes, drawnAt > 0);
+        QCOMPARE(conditions.passFrequency, drawnAt > 0 ? drawnAt : 1.0);
+    }
+
     // The fifth-order ベッセル (Command15) at 7 MHz and 50 Ω. Its values
     // (k × 10⁶ / (6.28 × 7 × 50) pF, k × 50 / (6.28 × 7) μH, k from the
     // design table) and their nearest IEC 60063 values, worked by hand:
