@@ -162,13 +162,14 @@ private slots:
         setInputs("1", "50");
         QVERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("−3 dB 0.999 f, 0.5 f で ")));
 
-        // An odd order names its ladders; a screen reader's press still
-        // clicks the button.
+        // An odd order names its ladders (the Butterworth ladders' half
+        // power at 0.99949 × 10 MHz); a screen reader's press still clicks
+        // the button.
         setInputs("10", "50");
         QAccessibleInterface* fifth = QAccessible::queryAccessibleInterface(commandButton(*form, 14));
         const QString fifthText = fifth->text(QAccessible::Description);
-        QVERIFY2(fifthText.startsWith(QStringLiteral("T形: −3 dB 10.0 MHz (E12 部品 ")) &&
-                     fifthText.contains(QStringLiteral("; π形: −3 dB 10.0 MHz (E12 部品 ")),
+        QVERIFY2(fifthText.startsWith(QStringLiteral("T形: −3 dB 9.99 MHz (E12 部品 ")) &&
+                     fifthText.contains(QStringLiteral("; π形: −3 dB 9.99 MHz (E12 部品 ")),
                  qPrintable(fifthText));
         QVERIFY(fifth->actionInterface());
         QVERIFY(fifth->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
