@@ -108,6 +108,20 @@ std::string responseFrequencyText(double ratio, const ResponseConditions& condit
     return ratio == 1 && zeros == TrailingZeros::Trim ? "f" : significantText(ratio, 3, zeros) + " f";
 }
 
+std::string responseLegendLine(const DrawnLadder& ladder, bool named, const ResponseConditions& conditions)
+{
+    const auto cutoffText = [&](double cutoff) {
+        return cutoff > 0 ? responseFrequencyText(cutoff / conditions.passFrequency, conditions, TrailingZeros::Keep)
+                          : std::string("—");
+    };
+    std::string line;
+    if (named) line = ladder.ladder == Ladder::Pi ? "π  " : "T  ";
+    line += "−3 dB: " + cutoffText(ladder.cutoff) + (conditions.fromInputBoxes ? " MHz" : "");
+    if (ladder.e12) line += " · E12 " + cutoffText(ladder.e12->cutoff);
+    if (ladder.e24) line += " · E24 " + cutoffText(ladder.e24->cutoff);
+    return line;
+}
+
 std::string responseDescription(const Section& section, const SectionButton& button,
                                 const ResponseConditions& conditions)
 {

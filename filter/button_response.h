@@ -98,6 +98,11 @@ double responseChartFloorDb(const std::vector<DrawnLadder>& ladders, const Respo
 // read-outs keep them (1.00).
 std::string responseFrequencyText(double ratio, const ResponseConditions& conditions, TrailingZeros zeros);
 
+// A ladder's line in the plot's legend: its name where there are two, and
+// its −3 dB points exact and (at the inputs) with E12 and E24 parts:
+// "T  −3 dB: 7.00 MHz · E12 6.55 · E24 7.11", "−3 dB: 0.999 f".
+std::string responseLegendLine(const DrawnLadder& ladder, bool named, const ResponseConditions& conditions);
+
 // The response in words, one sentence per shown ladder, for a screen
 // reader: the −3 dB point exact and (at the inputs) with E12 parts, and
 // |S21| at 0.5 f, rounded to a whole dB; frequencies in MHz at the inputs,

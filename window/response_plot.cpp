@@ -181,19 +181,13 @@ void drawCurves(QPainter& painter, const std::vector<DrawnLadder>& ladders, cons
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// Below the chart, a line per ladder: its colour (a solid sample), its name
-// where there are two, and its −3 dB points exact, with E12 and with E24
-// parts; then the key of the two kinds of line, where the dashed sample
+// Below the chart, a line per ladder: its colour (a solid sample) and its
+// responseLegendLine; then the key of the two kinds of line, where the dashed sample
 // means only the E12 build; without inputs, the line that says where the
 // E12 and E24 figures went.
 void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
 {
     const QFontMetrics metrics(painter.font());
-    const QString unit = conditions.fromInputBoxes ? QStringLiteral(" MHz") : QString();
-    const auto cutoffText = [&](double cutoff) {
-        return cutoff > 0 ? frequencyText(cutoff / conditions.passFrequency, conditions, TrailingZeros::Keep)
-                          : QStringLiteral("—");
-    };
     const auto sample = [&](int left, int y, const QPen& pen) {
         painter.setPen(pen);
         painter.drawLine(left, y, left + 18, y);
@@ -207,11 +201,7 @@ void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, cons
     int top = responseLegendTop;
     for (const DrawnLadder& ladder : ladders) {
         sample(8, top + responseTextLineHeight / 2, curvePen(responseLadderColour(ladder.ladder), false));
-        QString line;
-        if (ladders.size() > 1) line = ladder.ladder == Ladder::Pi ? QStringLiteral("π  ") : QStringLiteral("T  ");
-        line += QStringLiteral("−3 dB: ") + cutoffText(ladder.cutoff) + unit;
-        if (ladder.e12) line += QStringLiteral(" · E12 ") + cutoffText(ladder.e12->cutoff);
-        if (ladder.e24) line += QStringLiteral(" · E24 ") + cutoffText(ladder.e24->cutoff);
+        const QString line = qstr(responseLegendLine(ladder, ladders.size() > 1, conditions));
         text(32, top, line);
         top += responseTextLineHeight;
     }

@@ -127,6 +127,14 @@ private slots:
         QVERIFY2(near(d->cutoff, exact, 2e-5), qPrintable(QString::number(d->cutoff, 'g', 8)));
         QVERIFY2(near(d->e12->cutoff, cutoffE12, 2e-5), qPrintable(QString::number(d->e12->cutoff, 'g', 8)));
         QVERIFY2(near(d->e24->cutoff, cutoffE24, 2e-5), qPrintable(QString::number(d->e24->cutoff, 'g', 8)));
+        // The legend's line: each figure to three digits.
+        const auto mhz = [](double value) { return QString::number(value, 'f', 2); };
+        QCOMPARE(QString::fromStdString(responseLegendLine(*d, true, responseConditions(readInputs("7", "50")))),
+                 QStringLiteral("%1  −3 dB: %2 MHz · E12 %3 · E24 %4")
+                     .arg(ladder == int(Ladder::Pi) ? QStringLiteral("π") : QStringLiteral("T"),
+                          mhz(exact),
+                          mhz(cutoffE12),
+                          mhz(cutoffE24)));
     }
 
     // Without valid inputs the response is the design in multiples of f:
