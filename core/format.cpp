@@ -157,3 +157,13 @@ std::string deviationText(double percent, int decimals)
 }
 
 }  // namespace tesmar
+
+namespace tesmar {
+
+std::string signedFixedText(double value, int decimals, TrailingZeros zeros)
+{
+    const std::string text = fixedText(value, decimals, zeros);
+    return text.starts_with('-') ? std::string(minusSign) + text.substr(1) : text;
+}
+
+}  // namespace tesmar

@@ -60,3 +60,14 @@ std::string spiceNumber(double value, int unitExponent = 0, int digits = 6);
 std::string deviationText(double percent, int decimals);
 
 }  // namespace tesmar
+
+namespace tesmar {
+
+// The minus sign a user reads, U+2212, never the hyphen-minus.
+inline constexpr std::string_view minusSign = "\u2212";
+
+// fixedText with minusSign before a negative value, and no sign where the
+// value rounds to zero: −3.0 dB, −14 dB, 0 dB.
+std::string signedFixedText(double value, int decimals, TrailingZeros zeros);
+
+}  // namespace tesmar

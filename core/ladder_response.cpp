@@ -54,11 +54,11 @@ double cutoffFrequency(const std::vector<LadderElement>& ladder, double terminat
     double upper = highest;
     for (int i = steps - 1; i >= 0; --i) {
         const double lower = lowest * std::pow(ratio, i);
-        if (transmissionDb(ladder, lower, termination) < -3) {
+        if (transmissionDb(ladder, lower, termination) < halfPowerDb) {
             double below = lower, above = upper;
             for (int n = 0; n < 60; ++n) {
                 const double middle = std::sqrt(below * above);
-                (transmissionDb(ladder, middle, termination) < -3 ? below : above) = middle;
+                (transmissionDb(ladder, middle, termination) < halfPowerDb ? below : above) = middle;
             }
             return std::sqrt(below * above);
         }

@@ -19,8 +19,12 @@ struct LadderElement {
 // and the load both the real impedance termination (Ω).
 double transmissionDb(const std::vector<LadderElement>& ladder, double frequency, double termination);
 
-// The frequency (MHz) at which the response last rises through −3 dB on the
-// way up to `highest`, found by bisection in log frequency between the
+// The half-power loss that "−3 dB" names: 10·log10 2 = 3.0103 dB, where
+// textbook tables and a simulator's half-power reading put a filter's edge.
+inline constexpr double halfPowerDb = -3.010299956639812;
+
+// The frequency (MHz) at which the response last rises through the
+// half-power point (halfPowerDb) on the way up to `highest`, found by bisection in log frequency between the
 // sample points of a log sweep from `lowest`; 0 if it never falls below.
 double cutoffFrequency(const std::vector<LadderElement>& ladder, double termination, double lowest, double highest);
 

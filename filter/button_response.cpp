@@ -60,20 +60,46 @@ std::vector<DrawnLadder> drawnLadders(const Section& section, const SectionButto
     const auto cutoffOf = [&](const std::vector<LadderElement>& ladder) {
         return cutoffFrequency(ladder, z, responseLowest * f, responseHighest * f);
     };
+    const auto built = [&](const std::vector<LadderElement>& elements, ESeries series) {
+        std::vector<LadderElement> parts = builtWith(elements, series);
+        const double cutoff = cutoffOf(parts);
+        return BuiltLadder{std::move(parts), cutoff};
+    };
     std::vector<DrawnLadder> drawn;
     for (Ladder ladder : sectionLadders(section)) {
         std::vector<LadderElement> elements = buttonLadder(section, button, ladder, f, z);
-        std::vector<LadderElement> builtE12 = builtWith(elements, ESeries::E12);
         bool exactDrawn = true;
+        std::optional<BuiltLadder> e12;
+        if (conditions.fromInputBoxes) e12 = built(elements, ESeries::E12);
         if (!drawn.empty()) {
             exactDrawn = drawnApart(drawn.front().elements, elements, f, z);
-            if (!exactDrawn && !drawnApart(drawn.front().builtE12, builtE12, f, z)) continue;
+            const bool builtApart = e12 && drawnApart(drawn.front().e12->elements, e12->elements, f, z);
+            if (!exactDrawn && !builtApart) continue;
         }
-        const double cutoff = cutoffOf(elements), cutoffE12 = cutoffOf(builtE12);
-        const double cutoffE24 = cutoffOf(builtWith(elements, ESeries::E24));
-        drawn.push_back({ladder, std::move(elements), std::move(builtE12), cutoff, cutoffE12, cutoffE24, exactDrawn});
+        std::optional<BuiltLadder> e24;
+        if (conditions.fromInputBoxes) e24 = built(elements, ESeries::E24);
+        const double cutoff = cutoffOf(elements);
+        drawn.push_back({ladder, std::move(elements), cutoff, exactDrawn, std::move(e12), std::move(e24)});
     }
     return drawn;
+}
+
+std::string responseConditionsText(const ResponseConditions& conditions)
+{
+    if (!conditions.fromInputBoxes) return "周波数は f の倍数";
+    return shortestText(conditions.passFrequency) + " MHz · " + shortestText(conditions.impedance) + " Ω";
+}
+
+double responseChartFloorDb(const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
+{
+    const double lowest = responseLowest * conditions.passFrequency;
+    double deepest = 0;
+    for (const DrawnLadder& ladder : ladders) {
+        if (ladder.exactDrawn)
+            deepest = std::min(deepest, transmissionDb(ladder.elements, lowest, conditions.impedance));
+        if (ladder.e12) deepest = std::min(deepest, transmissionDb(ladder.e12->elements, lowest, conditions.impedance));
+    }
+    return std::min(responseFloorDb, -20 * std::ceil(-deepest / 20));
 }
 
 std::string responseFrequencyText(double ratio, const ResponseConditions& conditions, TrailingZeros zeros)
@@ -82,25 +108,43 @@ std::string responseFrequencyText(double ratio, const ResponseConditions& condit
     return ratio == 1 && zeros == TrailingZeros::Trim ? "f" : significantText(ratio, 3, zeros) + " f";
 }
 
+std::string responseLegendLine(const DrawnLadder& ladder, bool named, const ResponseConditions& conditions)
+{
+    const auto cutoffText = [&](double cutoff) {
+        return cutoff > 0 ? responseFrequencyText(cutoff / conditions.passFrequency, conditions, TrailingZeros::Keep)
+                          : std::string("—");
+    };
+    std::string line;
+    if (named) line = ladder.ladder == Ladder::Pi ? "π  " : "T  ";
+    line += "−3 dB: " + cutoffText(ladder.cutoff) + (conditions.fromInputBoxes ? " MHz" : "");
+    if (ladder.e12) line += " · E12 " + cutoffText(ladder.e12->cutoff);
+    if (ladder.e24) line += " · E24 " + cutoffText(ladder.e24->cutoff);
+    return line;
+}
+
 std::string responseDescription(const Section& section, const SectionButton& button,
                                 const ResponseConditions& conditions)
 {
     const std::vector<DrawnLadder> ladders = drawnLadders(section, button, conditions);
     const std::string unit = conditions.fromInputBoxes ? " MHz" : "";
-    const auto frequency = [&](double cutoff) {
-        return cutoff > 0
-                   ? responseFrequencyText(cutoff / conditions.passFrequency, conditions, TrailingZeros::Keep) + unit
+    const auto frequency = [&](double megahertz) {
+        return megahertz > 0
+                   ? responseFrequencyText(megahertz / conditions.passFrequency, conditions, TrailingZeros::Keep) + unit
                    : std::string("なし");
     };
     std::string text;
     for (const DrawnLadder& ladder : ladders) {
         if (!text.empty()) text += "; ";
         if (ladders.size() > 1) text += ladder.ladder == Ladder::Pi ? "π形: " : "T形: ";
-        const double halfDb = transmissionDb(ladder.elements, 0.5 * conditions.passFrequency, conditions.impedance);
-        const long wholeDb = std::lround(halfDb);
-        text += "−3 dB " + frequency(ladder.cutoff) + " (E12 部品 " + frequency(ladder.cutoffE12) + "), 0.5 f で " +
-                (wholeDb < 0 ? "−" + std::to_string(-wholeDb) : std::string("0")) + " dB";
+        const double half = 0.5 * conditions.passFrequency;
+        const double halfDb = transmissionDb(ladder.elements, half, conditions.impedance);
+        text += "−3 dB " + frequency(ladder.cutoff);
+        if (ladder.e12) text += " (E12 部品 " + frequency(ladder.e12->cutoff) + ")";
+        const std::string at = conditions.fromInputBoxes ? significantText(half, 3, TrailingZeros::Trim) + " MHz"
+                                                         : responseFrequencyText(0.5, conditions, TrailingZeros::Trim);
+        text += ", " + at + " で " + signedFixedText(halfDb, 0, TrailingZeros::Keep) + " dB";
     }
+    if (!conditions.fromInputBoxes) text += "。" + std::string(builtPartsNeedInputs);
     return text;
 }
 

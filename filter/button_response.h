@@ -10,14 +10,17 @@
 #include "sections/controls.h"
 #include "core/e_series.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tesmar {
 
-// The span of a response: 0.1 f to 10 f, down to −60 dB.
+// The span of a response: 0.1 f to 10 f.
 inline constexpr double responseLowest = 0.1, responseHighest = 10;  // × f
+// Below this loss two curves count as one for the same-curve rule; the
+// plots of docs/ end here too.
 inline constexpr double responseFloorDb = -60;
 // Two responses that never part by more than this are drawn as one curve.
 inline constexpr double sameCurveDb = 0.1;
@@ -27,7 +30,7 @@ struct ResponseConditions {
     double passFrequency = 1;
     double impedance = 50;
     // True when both are the inputs, read as the Click reads them; false
-    // for the normalised response (f = 1, the axis in multiples of f).
+    // for the normalised response (the axis in multiples of f).
     bool fromInputBoxes = false;
 };
 
@@ -50,25 +53,44 @@ bool drawnApart(const std::vector<LadderElement>& first, const std::vector<Ladde
 // a result box's tooltip names it.
 std::vector<LadderElement> builtWith(const std::vector<LadderElement>& ladder, ESeries series);
 
+// A ladder with every part its nearest value of a series, and its −3 dB
+// point (MHz) between 0.1 f and 10 f, 0 where there is none.
+struct BuiltLadder {
+    std::vector<LadderElement> elements;
+    double cutoff = 0;
+};
+
 struct DrawnLadder {
     Ladder ladder;
     std::vector<LadderElement> elements;
-    // The same ladder built with the nearest E12 parts.
-    std::vector<LadderElement> builtE12;
-    // The −3 dB points (MHz) between 0.1 f and 10 f, 0 where there is none:
-    // exact, with E12 parts, with E24 parts.
+    // The exact ladder's −3 dB point (MHz) between 0.1 f and 10 f, 0 where
+    // there is none.
     double cutoff;
-    double cutoffE12;
-    double cutoffE24;
     // False when this ladder's exact curve is the first ladder's (π that
     // does not part from T): then only its built curve is drawn.
     bool exactDrawn;
+    // Only at the typed inputs: a standard part's error depends on f × Z,
+    // so it is no property of the design in multiples of f. Built with E12
+    // parts (drawn) and with E24 parts (read out).
+    std::optional<BuiltLadder> e12, e24;
 };
 
 // The ladders a button's response shows: the one of an even order; T of an
-// odd one, and π where it is drawn apart from T, exact or with E12 parts.
+// odd one, and π where it is drawn apart from T, exact or (at the inputs)
+// with E12 parts.
 std::vector<DrawnLadder> drawnLadders(const Section& section, const SectionButton& button,
                                       const ResponseConditions& conditions);
+
+// The heading's conditions: "7 MHz · 50 Ω" at the inputs; otherwise a
+// reminder that the frequencies are multiples of f, naming none.
+std::string responseConditionsText(const ResponseConditions& conditions);
+
+// What stands in for the E12 and E24 figures while the inputs are not valid.
+inline constexpr std::string_view builtPartsNeedInputs = "E12・E24 部品の値は周波数とインピーダンスを入れると表示";
+
+// The lowest dB a response's chart shows: the next multiple of 20 dB below
+// the deepest loss at 0.1 f of the curves drawn, never above −60 dB.
+double responseChartFloorDb(const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions);
 
 // A frequency of `ratio` × f as the response gives it: MHz at the inputs
 // ("9.99"), else in multiples of f ("0.999 f"; "f" for the axis's 1 f), to
@@ -76,8 +98,15 @@ std::vector<DrawnLadder> drawnLadders(const Section& section, const SectionButto
 // read-outs keep them (1.00).
 std::string responseFrequencyText(double ratio, const ResponseConditions& conditions, TrailingZeros zeros);
 
+// A ladder's line in the plot's legend: its name where there are two, and
+// its −3 dB points exact and (at the inputs) with E12 and E24 parts:
+// "T  −3 dB: 7.00 MHz · E12 6.55 · E24 7.11", "−3 dB: 0.999 f".
+std::string responseLegendLine(const DrawnLadder& ladder, bool named, const ResponseConditions& conditions);
+
 // The response in words, one sentence per shown ladder, for a screen
-// reader: the −3 dB point exact and with E12 parts, and |S21| at 0.5 f.
+// reader: the −3 dB point exact and (at the inputs) with E12 parts, and
+// |S21| at 0.5 f, rounded to a whole dB; frequencies in MHz at the inputs,
+// else in multiples of f and followed by builtPartsNeedInputs.
 std::string responseDescription(const Section& section, const SectionButton& button,
                                 const ResponseConditions& conditions);
 

@@ -1,6 +1,5 @@
 #include "response_plot.h"
 
-#include "core/e_series.h"
 #include "core/format.h"
 #include "qt_text.h"
 
@@ -19,16 +18,24 @@ constexpr QColor ink{0x20, 0x20, 0x20};
 constexpr QColor gridColour{0xd8, 0xd8, 0xd8};
 constexpr QColor tColour{0x1f, 0x5f, 0xbf};
 constexpr QColor piColour{0xd0, 0x64, 0x1a};
+// Halfway to white.
+constexpr QColor tBuiltMarkerColour{0x8f, 0xaf, 0xdf};
+constexpr QColor piBuiltMarkerColour{0xe8, 0xb2, 0x8d};
 
-double yAt(double db)
+// A number the plot shows, with U+2212 for a negative one.
+QString numberText(double value) { return qstr(signedFixedText(value, 0, TrailingZeros::Trim)); }
+
+int rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+// The row of a loss in an area whose bottom edge is `floor` dB.
+double rowAt(const QRect& area, double floor, double db)
 {
-    const QRect& area = responsePlotArea;
-    return area.top() + area.height() * std::clamp(db, responseFloorDb - 2, 0.0) / responseFloorDb;
+    return area.top() + area.height() * std::clamp(db, floor - 2, 0.0) / floor;
 }
 
 double ratioAtColumn(int column)
 {
-    const QRect& area = responsePlotArea;
+    const QRect& area = responseChartArea;
     return responseLowest *
            std::pow(responseHighest / responseLowest, double(column - area.left()) / double(area.width()));
 }
@@ -38,8 +45,6 @@ QString frequencyText(double ratio, const ResponseConditions& conditions, Traili
     return qstr(responseFrequencyText(ratio, conditions, zeros));
 }
 
-QColor ladderColour(Ladder ladder) { return ladder == Ladder::Pi ? piColour : tColour; }
-
 // Exact ladders solid, built ones dashed, in the ladder's colour.
 QPen curvePen(const QColor& colour, bool built)
 {
@@ -48,155 +53,182 @@ QPen curvePen(const QColor& colour, bool built)
     return pen;
 }
 
-void drawCurve(QPainter& painter, const std::vector<LadderElement>& elements, const ResponseConditions& conditions,
-               const QPen& pen)
+// |S21| at every column of the areas.
+std::vector<double> sweep(const std::vector<LadderElement>& elements, const ResponseConditions& conditions)
 {
-    const QRect& area = responsePlotArea;
-    QPainterPath path;
-    for (int column = area.left(); column <= area.left() + area.width(); ++column) {
-        const double db =
-            transmissionDb(elements, ratioAtColumn(column) * conditions.passFrequency, conditions.impedance);
-        const QPointF point(column, yAt(db));
-        if (column == area.left()) path.moveTo(point);
-        else path.lineTo(point);
-    }
-    painter.strokePath(path, pen);
+    std::vector<double> db;
+    const QRect& area = responseChartArea;
+    for (int column = area.left(); column <= area.left() + area.width(); ++column)
+        db.push_back(transmissionDb(elements, ratioAtColumn(column) * conditions.passFrequency, conditions.impedance));
+    return db;
 }
 
-// The title, the grid and the axes with their labels.
-void drawGrid(QPainter& painter, const Section& section, const SectionButton& button,
-              const ResponseConditions& conditions)
+void drawCurve(QPainter& painter, const std::vector<double>& db, const QRect& area, double floor, const QPen& pen)
 {
-    const QRect& area = responsePlotArea;
+    QPainterPath path;
+    for (std::size_t i = 0; i < db.size(); ++i) {
+        const QPointF point(area.left() + double(i), rowAt(area, floor, db[i]));
+        if (i == 0) path.moveTo(point);
+        else path.lineTo(point);
+    }
+    painter.save();
+    painter.setClipRect(area.adjusted(1, 1, 0, 0));
+    painter.strokePath(path, pen);
+    painter.restore();
+}
+
+// The grid lines of an area every `step` dB, its frame, and a label every
+// `labelStep` dB.
+void drawScale(QPainter& painter, const QRect& area, double floor, double step, double labelStep)
+{
+    painter.setPen(gridColour);
+    for (double db = 0; db >= floor - 1e-9; db -= step) {
+        const int y = rounded(rowAt(area, floor, db));
+        painter.drawLine(area.left(), y, area.left() + area.width(), y);
+    }
+    for (double decade : {0.1, 1.0})
+        for (int step10 = 1; step10 <= 10; ++step10) {
+            const int x = rounded(responsePlotX(decade * step10));
+            painter.drawLine(x, area.top(), x, area.top() + area.height());
+        }
+    painter.setPen(ink);
+    painter.drawRect(QRect(area.left(), area.top(), area.width(), area.height()));
+    for (double db = 0; db >= floor - 1e-9; db -= labelStep) {
+        const int y = rounded(rowAt(area, floor, db));
+        painter.drawText(QRect(0, y - 8, area.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter, numberText(db));
+    }
+}
+
+// The heading, both scales and the frequency axis with its labels.
+void drawGrid(QPainter& painter, const Section& section, const SectionButton& button,
+              const ResponseConditions& conditions, double floor)
+{
     const QFont font = painter.font();
 
-    // Title: the order and the family as the window names them.
+    // The order and the family as the window names them; the conditions.
     QFont titleFont = font;
     titleFont.setPixelSize(13);
     titleFont.setBold(true);
     painter.setFont(titleFont);
     painter.setPen(ink);
-    painter.drawText(QRect(8, 2, 200, 20),
+    painter.drawText(QRect(8, 2, 160, 20),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      qstr(section.orderLabel.caption) + QStringLiteral(" ") + qstr(button.button.caption));
     painter.setFont(font);
-    const QString at = conditions.fromInputBoxes
-                           ? qstr(shortestText(conditions.passFrequency)) + QStringLiteral(" MHz, ") +
-                                 qstr(shortestText(conditions.impedance)) + QStringLiteral(" Ω")
-                           : QStringLiteral("f = 1");
-    painter.drawText(QRect(150, 2, responsePlotWidth - 158, 20), Qt::AlignRight | Qt::AlignVCenter, at);
+    painter.drawText(QRect(130, 2, responsePlotWidth - 138, 20),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     qstr(responseConditionsText(conditions)));
 
-    // Every 10 dB, and 1 to 9 of each decade.
-    painter.setPen(gridColour);
-    for (int db = 0; db >= -60; db -= 10) {
-        const int y = static_cast<int>(std::lround(yAt(db)));
-        painter.drawLine(area.left(), y, area.left() + area.width(), y);
-    }
-    for (double decade : {0.1, 1.0})
-        for (int step = 1; step <= 10; ++step) {
-            const int x = static_cast<int>(std::lround(responsePlotX(decade * step)));
-            painter.drawLine(x, area.top(), x, area.top() + area.height());
-        }
-    painter.setPen(ink);
-    painter.drawRect(QRect(area.left(), area.top(), area.width(), area.height()));
-    for (int db = 0; db >= -60; db -= 20) {
-        const int y = static_cast<int>(std::lround(yAt(db)));
-        painter.drawText(QRect(0, y - 8, area.left() - 4, 16),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         db == 0 ? QStringLiteral("0") : QStringLiteral("−") + QString::number(-db));
-    }
-    painter.drawText(QRect(0, area.bottom() + 16, area.left() - 4, 14),
+    drawScale(painter, responsePassArea, responsePassFloorDb, 0.5, 1);
+    drawScale(painter, responseChartArea, floor, floor < -100 ? 20 : 10, floor < -100 ? 40 : 20);
+
+    const QRect& area = responseChartArea;
+    painter.drawText(QRect(0, area.bottom() + 20, area.left() - 4, 14),
                      Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("dB"));
     for (double ratio : {responseLowest, 1.0, responseHighest}) {
-        const int x = static_cast<int>(std::lround(responsePlotX(ratio)));
-        painter.drawText(QRect(x - 40, area.bottom() + 4, 80, 14),
+        const int x = rounded(responsePlotX(ratio));
+        painter.drawText(QRect(x - 40, area.bottom() + 6, 80, 14),
                          Qt::AlignHCenter | Qt::AlignTop,
                          frequencyText(ratio, conditions, TrailingZeros::Trim));
     }
     if (conditions.fromInputBoxes)
-        painter.drawText(QRect(area.right() - 60, area.bottom() + 16, 60, 14),
+        painter.drawText(QRect(area.right() - 60, area.bottom() + 20, 60, 14),
                          Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("MHz"));
 }
 
-// The −3 dB markers, then the curves: the built ones, then the exact ones
-// over them.
-void drawCurves(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
+// The −3 dB marks, then the curves: the built ones, then the exact ones
+// over them. A ladder's exact mark runs in its colour from the pass band's
+// top to the chart's middle; its E12 mark, lighter and dashed, from there
+// to the chart's bottom.
+void drawCurves(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions,
+                double floor)
 {
-    const QRect& area = responsePlotArea;
-    const int middle = static_cast<int>(std::lround(yAt(-30)));
+    const QRect& pass = responsePassArea;
+    const QRect& chart = responseChartArea;
+    const int middle = chart.top() + chart.height() / 2;
     // One whole-pixel column each, unblended.
-    const auto marker = [&](double cutoff, const QColor& colour, int top, int bottom) {
+    const auto mark = [&](double cutoff, const QPen& pen, int top, int bottom) {
         if (!(cutoff > 0)) return;
-        const int x = static_cast<int>(std::lround(responsePlotX(cutoff / conditions.passFrequency)));
-        painter.setPen(QPen(colour, 1));
+        const int x = rounded(responsePlotX(cutoff / conditions.passFrequency));
+        painter.setPen(pen);
         painter.drawLine(x, top, x, bottom);
     };
     for (const DrawnLadder& ladder : ladders) {
-        if (ladder.exactDrawn) marker(ladder.cutoff, responseMarkerColour, area.top() + 1, middle - 1);
-        marker(ladder.cutoffE12, responseBuiltMarkerColour, middle, area.top() + area.height() - 1);
+        if (!ladder.exactDrawn) continue;
+        const QPen pen(responseLadderColour(ladder.ladder), 1);
+        mark(ladder.cutoff, pen, pass.top() + 1, pass.top() + pass.height() - 1);
+        mark(ladder.cutoff, pen, chart.top() + 1, middle - 1);
+    }
+    for (const DrawnLadder& ladder : ladders) {
+        if (!ladder.e12) continue;
+        QPen pen(responseBuiltMarkerColour(ladder.ladder), 1);
+        pen.setDashPattern({4, 2});
+        mark(ladder.e12->cutoff, pen, middle, chart.top() + chart.height() - 1);
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(area.adjusted(1, 1, 0, 0));
+    const auto draw = [&](const std::vector<LadderElement>& elements, const QPen& pen) {
+        const std::vector<double> db = sweep(elements, conditions);
+        drawCurve(painter, db, pass, responsePassFloorDb, pen);
+        drawCurve(painter, db, chart, floor, pen);
+    };
     for (const DrawnLadder& ladder : ladders)
-        drawCurve(painter, ladder.builtE12, conditions, curvePen(ladderColour(ladder.ladder), true));
+        if (ladder.e12) draw(ladder.e12->elements, curvePen(responseLadderColour(ladder.ladder), true));
     for (const DrawnLadder& ladder : ladders)
-        if (ladder.exactDrawn)
-            drawCurve(painter, ladder.elements, conditions, curvePen(ladderColour(ladder.ladder), false));
-    painter.setClipping(false);
+        if (ladder.exactDrawn) draw(ladder.elements, curvePen(responseLadderColour(ladder.ladder), false));
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// Below the chart, a line per ladder: its colour, its name where there are
-// two, and its −3 dB points exact, with E12 and with E24 parts; then the
-// legend of the two kinds of line.
+// Below the chart, a line per ladder: its colour (a solid sample) and its
+// responseLegendLine; then the key of the two kinds of line, where the dashed sample
+// means only the E12 build; without inputs, the line that says where the
+// E12 and E24 figures went.
 void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
 {
     const QFontMetrics metrics(painter.font());
-    const QString unit = conditions.fromInputBoxes ? QStringLiteral(" MHz") : QString();
-    const auto cutoffText = [&](double cutoff) {
-        return cutoff > 0 ? frequencyText(cutoff / conditions.passFrequency, conditions, TrailingZeros::Keep)
-                          : QStringLiteral("—");
-    };
     const auto sample = [&](int left, int y, const QPen& pen) {
         painter.setPen(pen);
         painter.drawLine(left, y, left + 18, y);
     };
-    int top = responseChartHeight + 4;
-    for (const DrawnLadder& ladder : ladders) {
-        const int y = top + responseTextLineHeight / 2;
-        // Its sample as its curve is drawn: dashed when only built.
-        sample(8, y, curvePen(ladderColour(ladder.ladder), !ladder.exactDrawn));
-        QString text;
-        if (ladders.size() > 1) text = ladder.ladder == Ladder::Pi ? QStringLiteral("π  ") : QStringLiteral("T  ");
-        text += QStringLiteral("−3 dB: ") + cutoffText(ladder.cutoff) + unit + QStringLiteral(" · E12 ") +
-                cutoffText(ladder.cutoffE12) + QStringLiteral(" · E24 ") + cutoffText(ladder.cutoffE24);
+    const auto text = [&](int left, int top, const QString& line) {
         painter.setPen(ink);
-        painter.drawText(QRect(32, top, responsePlotWidth - 36, responseTextLineHeight),
+        painter.drawText(QRect(left, top, responsePlotWidth - left - 4, responseTextLineHeight),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         text);
+                         line);
+    };
+    int top = responseLegendTop;
+    for (const DrawnLadder& ladder : ladders) {
+        sample(8, top + responseTextLineHeight / 2, curvePen(responseLadderColour(ladder.ladder), false));
+        const QString line = qstr(responseLegendLine(ladder, ladders.size() > 1, conditions));
+        text(32, top, line);
         top += responseTextLineHeight;
+    }
+    if (!conditions.fromInputBoxes) {
+        text(8, top, qstr(std::string(builtPartsNeedInputs)));
+        return;
     }
     const int y = top + responseTextLineHeight / 2;
     sample(8, y, curvePen(ink, false));
-    painter.setPen(ink);
     const QString exact = QStringLiteral("計算値");
-    painter.drawText(QRect(32, top, 80, responseTextLineHeight), Qt::AlignLeft | Qt::AlignVCenter, exact);
+    text(32, top, exact);
     const int builtLeft = 32 + metrics.horizontalAdvance(exact) + 16;
     sample(builtLeft, y, curvePen(ink, true));
-    painter.setPen(ink);
-    painter.drawText(QRect(builtLeft + 24, top, 120, responseTextLineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("E12 部品"));
+    text(builtLeft + 24, top, QStringLiteral("E12 部品"));
 }
 
 }  // namespace
 
+QColor responseLadderColour(Ladder ladder) { return ladder == Ladder::Pi ? piColour : tColour; }
+QColor responseBuiltMarkerColour(Ladder ladder)
+{
+    return ladder == Ladder::Pi ? piBuiltMarkerColour : tBuiltMarkerColour;
+}
+
 double responsePlotX(double ratio)
 {
-    const QRect& area = responsePlotArea;
+    const QRect& area = responseChartArea;
     return area.left() +
            area.width() * std::log10(ratio / responseLowest) / std::log10(responseHighest / responseLowest);
 }
@@ -205,7 +237,10 @@ QImage responsePlotImage(const Section& section, const SectionButton& button, co
                          double scale)
 {
     const std::vector<DrawnLadder> ladders = drawnLadders(section, button, conditions);
-    const int height = responseChartHeight + 8 + responseTextLineHeight * int(ladders.size() + 1);
+    const double floor = responseChartFloorDb(ladders, conditions);
+    // A line per ladder and the key's (or the line that stands for it).
+    const int height = responseLegendTop + responseTextLineHeight * int(ladders.size() + 1) + 4;
+
     QImage image(QSize(responsePlotWidth, height) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(background);
@@ -213,8 +248,8 @@ QImage responsePlotImage(const Section& section, const SectionButton& button, co
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
-    drawGrid(painter, section, button, conditions);
-    drawCurves(painter, ladders, conditions);
+    drawGrid(painter, section, button, conditions, floor);
+    drawCurves(painter, ladders, conditions, floor);
     drawLegend(painter, ladders, conditions);
     return image;
 }

@@ -1,7 +1,8 @@
 // The picture of a section button's response: |S21| of the ladders it
-// writes from 0.1 f to 10 f, exact and built with E12 parts, with the −3 dB
-// points marked, and below it their frequencies exact, with E12 and with E24
-// parts.
+// writes from 0.1 f to 10 f, exact and (at the typed inputs) built with E12
+// parts, with the −3 dB points marked; above the chart, the pass band from
+// 0 to −3 dB on an expanded scale; below it, the −3 dB frequencies exact,
+// with E12 and with E24 parts, and the legend.
 #pragma once
 
 #include "filter/button_response.h"
@@ -13,21 +14,24 @@ class QImage;
 
 namespace tesmar {
 
-inline constexpr int responsePlotWidth = 320;
-// The chart's height; a line per shown ladder and the legend's go below.
-inline constexpr int responseChartHeight = 200;
+inline constexpr int responsePlotWidth = 340;
 inline constexpr int responseTextLineHeight = 15;
-// Where the curves go: 0.1 f at the left edge, 10 f at the right, 0 dB at
-// the top, −60 dB at the bottom.
-inline constexpr QRect responsePlotArea{36, 26, 262, 146};
-// The −3 dB markers' colours, which nothing else in the plot uses: of the
-// exact ladders, from the top of the plot down to −30 dB, and of the ladders
-// built with E12 parts, from −30 dB to the bottom.
-inline constexpr QColor responseMarkerColour{0xc0, 0x00, 0x00};
-inline constexpr QColor responseBuiltMarkerColour{0xff, 0x70, 0x70};
+// The pass band: 0 dB at the top, −3 dB at the bottom (20 pixels to the dB).
+inline constexpr QRect responsePassArea{40, 24, 262, 60};
+inline constexpr double responsePassFloorDb = -3;
+// The chart: 0 dB at the top, responseChartFloorDb at the bottom. Both span
+// 0.1 f at the left edge to 10 f at the right.
+inline constexpr QRect responseChartArea{40, 100, 262, 150};
+// Where the legend begins, below the frequency labels and the units.
+inline constexpr int responseLegendTop = 286;
+
+// A ladder's colour (T and the single ladder blue, π orange), its curves',
+// its legend sample's and its exact −3 dB mark's; its E12 mark is lighter.
+QColor responseLadderColour(Ladder ladder);
+QColor responseBuiltMarkerColour(Ladder ladder);
 
 // The column (from the image's left edge) at which a frequency of
-// `ratio` × f lies; the marker line is drawn at its nearest whole pixel.
+// `ratio` × f lies; a mark is drawn at its nearest whole pixel.
 double responsePlotX(double ratio);
 
 // The plot, responsePlotWidth wide and as tall as its lines need, in

@@ -100,8 +100,8 @@ std::string plot(const Section& section)
             << "\" y2=\"" << plotTop + plotHeight << "\"/>\n";
     svg << "  </g>\n  <g fill=\"#404040\" text-anchor=\"end\">\n";
     for (int db = 0; db >= -60; db -= 10)
-        svg << "    <text x=\"" << plotLeft - 6 << "\" y=\"" << number(yAt(db) + 4) << "\">" << (db < 0 ? "−" : "")
-            << std::abs(db) << "</text>\n";
+        svg << "    <text x=\"" << plotLeft - 6 << "\" y=\"" << number(yAt(db) + 4) << "\">"
+            << signedFixedText(db, 0, TrailingZeros::Trim) << "</text>\n";
     svg << "  </g>\n  <g fill=\"#404040\" text-anchor=\"middle\">\n";
     for (const double ratio : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0})
         svg << "    <text x=\"" << number(xAt(ratio)) << "\" y=\"" << plotTop + plotHeight + 16 << "\">"

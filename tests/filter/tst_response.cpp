@@ -155,6 +155,45 @@ private slots:
                                 .arg(expected)));
     }
 
+    // "−3 dB" is the half-power point, 10 log₁₀ 2 = 3.0103 dB down. A
+    // second-order Butterworth high-pass made for ωc (g1 = g2 = √2: series
+    // C = 1/(√2 ωc Z), shunt L = Z/(√2 ωc)) has |S21|² = 1/(1 + (ωc/ω)⁴):
+    // half power exactly at ωc, where a −3.000 dB search lands 0.12 % higher.
+    // The textbook Bessel ladders of this test's table are normalised to
+    // half power at ω = 1, so built with 6.28 f they have it at 0.99949 f
+    // (to the tables' five digits); −3.000 dB lies 0.1 % to 0.2 % higher.
+    void halfPowerPoint_data()
+    {
+        QTest::addColumn<int>("order");  // 0: the Butterworth high-pass
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("order 2 Butterworth, closed form") << 0 << 1.0 << 1e-9;
+        for (int order : {3, 5, 7, 9})
+            QTest::addRow("order %d textbook Bessel", order) << order << designToTrue << 1e-4;
+    }
+    void halfPowerPoint()
+    {
+        QFETCH(int, order);
+        QFETCH(double, ratio);
+        QFETCH(double, tolerance);
+        constexpr double f = 7, z = 50;
+        std::vector<LadderElement> ladder;
+        if (order == 0) {
+            const double omega = 2 * std::numbers::pi * f;  // Mrad/s
+            ladder = {{ElementKind::Capacitor, 1e6 / (std::sqrt(2.0) * omega * z)},
+                      {ElementKind::Inductor, z / (std::sqrt(2.0) * omega)}};
+        } else {
+            for (int p = 1; p <= order; ++p) {
+                const DesignRow row{0, kindAt(Ladder::T, p), besselPrototypes.at(order)[std::size_t(p - 1)]};
+                ladder.push_back({row.kind, computeElement(row, f, z)});
+            }
+        }
+        const double cutoff = cutoffFrequency(ladder, z, 0.1 * f, 10 * f);
+        QVERIFY2(
+            std::abs(cutoff / (ratio * f) - 1) < tolerance,
+            qPrintable(QStringLiteral("%1 MHz, expected %2 MHz").arg(cutoff, 0, 'g', 10).arg(ratio * f, 0, 'g', 10)));
+    }
+
     // A ladder between unequal terminations reflects: the cascade must use
     // the termination it is given (a plain wire shows the mismatch loss).
     void wireBetweenTerminations()
