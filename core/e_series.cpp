@@ -24,13 +24,6 @@ double scaled(double x, int exponent)
     return shift >= 0 ? x * powerOfTen(shift) : x / powerOfTen(-shift);
 }
 
-std::string deviationText(double percent)
-{
-    const std::string size = fixedText(std::abs(percent), 1, TrailingZeros::Keep);
-    std::string text = size == "0.0" ? "±" : percent > 0 ? "+" : "−";
-    return text.append(size).append(" %");
-}
-
 // A unit of a value shown in pF or μH.
 struct Unit {
     std::string_view name;
@@ -98,7 +91,7 @@ std::string standardPartsText(double value, ElementKind kind)
         nearest.exponent += unit.exponentShift;
         nearest.value = scaled(nearest.digits, nearest.exponent);
         text.append("\n").append(name).append(": ").append(seriesValueText(nearest)).append(" ").append(unit.name);
-        text.append(" (").append(deviationText(nearest.deviationPercent)).append(")");
+        text.append(" (").append(deviationText(nearest.deviationPercent, 1)).append(")");
     }
     return text;
 }

@@ -152,13 +152,9 @@ std::string deviationText(double percent, int decimals)
 {
     const std::string size = fixedText(std::abs(percent), decimals, TrailingZeros::Keep);
     const bool zero = size.find_first_not_of("0.") == std::string::npos;
-    std::string text = zero ? "±" : percent > 0 ? "+" : "−";
+    std::string text = zero ? "±" : percent > 0 ? "+" : std::string(minusSign);
     return text.append(size).append(" %");
 }
-
-}  // namespace tesmar
-
-namespace tesmar {
 
 std::string signedFixedText(double value, int decimals, TrailingZeros zeros)
 {

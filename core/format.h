@@ -59,10 +59,6 @@ std::string spiceNumber(double value, int unitExponent = 0, int digits = 6);
 // "−7.6 %" (U+2212), "±0.0 %" where it rounds to zero.
 std::string deviationText(double percent, int decimals);
 
-}  // namespace tesmar
-
-namespace tesmar {
-
 // The minus sign a user reads, U+2212, never the hyphen-minus.
 inline constexpr std::string_view minusSign = "\u2212";
 

@@ -12,14 +12,6 @@
 namespace tesmar {
 namespace {
 
-// A signed number with U+2212 for its minus.
-std::string signedText(double value, int decimals)
-{
-    std::string text = fixedText(value, decimals, TrailingZeros::Keep);
-    if (text.starts_with('-')) text.replace(0, 1, "−");
-    return text;
-}
-
 std::string mhz(double value) { return significantText(value, 3, TrailingZeros::Keep) + " MHz"; }
 
 std::string mm(double value, int decimals) { return fixedText(value, decimals, TrailingZeros::Trim) + " mm"; }
@@ -114,7 +106,7 @@ std::vector<std::string> asBuiltLines(const Section& section, const SectionButto
         if (built.spread.low > 0)
             line += "、±5 % の部品では " + mhz(built.spread.low) + "〜" + mhz(built.spread.high) + "（5〜95 %）";
         lines.push_back(line);
-        std::string loss = name + "f での損失 " + signedText(built.lossAtPassDb, 1) + " dB";
+        std::string loss = name + "f での損失 " + signedFixedText(built.lossAtPassDb, 1, TrailingZeros::Keep) + " dB";
         if (built.passBandFrom > 0) loss += "、0.5 dB 以内になるのは " + mhz(built.passBandFrom) + " から";
         lines.push_back(loss);
     }
