@@ -16,7 +16,7 @@ QString resultBoxName(const Section& section, const ResultBox& box)
 
 QString sectionButtonName(const Section& section, const SectionButton& button)
 {
-    return qstr(section.orderLabel.caption) + QLatin1Char(' ') + qstr(button.button.caption);
+    return qstr(section.orderLabel.caption) + QLatin1Char(' ') + qstr(button.control.caption);
 }
 
 }  // namespace tesmar

@@ -122,7 +122,7 @@ QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
 
 ResultBoxEdit* buildResultBox(const ResultBox& entry, QWidget* parent)
 {
-    return setUpTextBox(new ResultBoxEdit(entry.kind, parent), entry.box, parent);
+    return setUpTextBox(new ResultBoxEdit(entry.kind, parent), entry.control, parent);
 }
 
 QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
@@ -133,7 +133,7 @@ QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
 DesignButton* buildDesignButton(const Section& section, const SectionButton& entry, const FormPort& inputs,
                                 QWidget* parent)
 {
-    return setUpButton(new DesignButton(section, entry, inputs, parent), entry.button, parent);
+    return setUpButton(new DesignButton(section, entry, inputs, parent), entry.control, parent);
 }
 
 PictureControl* buildPicture(const PictureSpec& entry, QWidget* parent)

@@ -47,13 +47,13 @@ Form1::Form1()
         for (const ResultBox& box : section->resultBoxes) {
             ResultBoxEdit* widget = buildResultBox(box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
-            add(ControlKind::Text, box.box.number, widget);
-            resultBoxes_[box.box.number] = widget;
+            add(ControlKind::Text, box.control.number, widget);
+            resultBoxes_[box.control.number] = widget;
         }
         for (const SectionButton& button : section->buttons) {
             DesignButton* widget = buildDesignButton(*section, button, *this, this);
             widget->setAccessibleName(sectionButtonName(*section, button));
-            add(ControlKind::Command, button.button.number, widget);
+            add(ControlKind::Command, button.control.number, widget);
             connect(widget, &QPushButton::clicked, this, [this, widget] { click(*widget); });
         }
     }

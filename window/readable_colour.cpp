@@ -25,7 +25,8 @@ double srgbToLinear(double channel)
 
 double luminance(const QColor& colour)
 {
-    return 0.2126 * srgbToLinear(colour.redF()) + 0.7152 * srgbToLinear(colour.greenF()) + 0.0722 * srgbToLinear(colour.blueF());
+    return 0.2126 * srgbToLinear(colour.redF()) + 0.7152 * srgbToLinear(colour.greenF()) +
+           0.0722 * srgbToLinear(colour.blueF());
 }
 
 }  // namespace

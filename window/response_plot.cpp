@@ -78,7 +78,7 @@ void drawGrid(QPainter& painter, const Section& section, const SectionButton& bu
     painter.setPen(ink);
     painter.drawText(QRect(8, 2, 200, 20),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     qstr(section.orderLabel.caption) + QStringLiteral(" ") + qstr(button.button.caption));
+                     qstr(section.orderLabel.caption) + QStringLiteral(" ") + qstr(button.control.caption));
     painter.setFont(font);
     const QString at = conditions.fromInputBoxes
                            ? qstr(shortestText(conditions.passFrequency)) + QStringLiteral(" MHz, ") +

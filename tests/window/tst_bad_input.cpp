@@ -129,7 +129,7 @@ private slots:
 
         // Emoji, surrogate pairs in the text box.
         QTest::newRow("emoji first") << fromUtf8("\U0001F600"
-                                          "10")
+                                                 "10")
                                      << fifty << refused << refused;
         QTest::newRow("emoji after") << fromUtf8("10\U0001F600") << fromUtf8("50\U0001F44D\U0001F3FD") << "225.2"
                                      << ".56";

@@ -184,7 +184,7 @@ private slots:
         int opened = 0;
         for (const Section* section : allSections)
             for (const SectionButton& button : section->buttons) {
-                QPushButton* widget = commandButton(*form, button.button.number);
+                QPushButton* widget = commandButton(*form, button.control.number);
                 QVERIFY(widget);
                 QMenu* menu = requestMenu(widget, reason);
                 QVERIFY2(menu, qPrintable(widget->objectName()));

@@ -362,7 +362,7 @@ private slots:
         QVERIFY(click);
         QVERIFY(click->section && click->button);
         QCOMPARE(click->section->orderLabel.caption, std::string_view("５次"));
-        QCOMPARE(click->button->button.caption, std::string_view("バターワース"));
+        QCOMPARE(click->button->control.caption, std::string_view("バターワース"));
         QCOMPARE(click->inputs.passFrequency, 7.0);
         QCOMPARE(click->inputs.impedance, 75.0);
         box->setText(QStringLiteral("1"));
