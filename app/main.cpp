@@ -1,18 +1,14 @@
 #include "exit_watchdog.h"
 #include "window/form1_window.h"
+#include "window/application.h"
 #include "window/picture_control.h"
-#include "window/qt_translation.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
     tesmar::ExitWatchdog watchdog;
-    QApplication app(argc, argv);
-    tesmar::installQtJapanese(app);
-    // Lets desktop shells match the window to the installed .desktop file and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("io.github.tesmar.Tesmar"));
+    tesmar::Application app(argc, argv);
     app.setWindowIcon(
         QIcon(QPixmap::fromImage(tesmar::readBuiltInImage(QStringLiteral(":/io.github.tesmar.Tesmar.png"), "png"))));
     tesmar::Form1Window window;

@@ -43,8 +43,8 @@ int main(int argc, char* argv[])
     for (const TextBoxSpec& entry : inputBoxes) addBox(entry, &window);
     addButton(quitButton, &window);
     for (const Section* section : allSections) {
-        for (const ResultBox& box : section->resultBoxes) addBox(box.box, &window);
-        for (const SectionButton& button : section->buttons) addButton(button.button, &window);
+        for (const ResultBox& box : section->resultBoxes) addBox(box.control, &window);
+        for (const SectionButton& button : section->buttons) addButton(button.control, &window);
     }
     window.show();
     return app.exec();

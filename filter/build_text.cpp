@@ -62,7 +62,7 @@ std::vector<std::string> elementBuildLines(const Section& section, const Section
     for (const DesignRow& row : button.design.rows) written = written || row.box == box;
     const ResultBox* found = nullptr;
     for (const ResultBox& result : section.resultBoxes)
-        if (result.box.number == box) found = &result;
+        if (result.control.number == box) found = &result;
     if (!written || !found) return lines;
 
     const double f = inputs.passFrequency, z = inputs.impedance;

@@ -13,7 +13,7 @@ std::vector<LadderElement> buttonLadder(const Section& section, const SectionBut
     std::vector<std::pair<int, LadderElement>> byPosition;
     for (const DesignRow& row : button.design.rows)
         for (const ResultBox& box : section.resultBoxes)
-            if (box.box.number == row.box && box.ladder == ladder)
+            if (box.control.number == row.box && box.ladder == ladder)
                 byPosition.push_back({box.position, {row.kind, computeElement(row, frequency, impedance)}});
     std::stable_sort(byPosition.begin(), byPosition.end(), [](const auto& a, const auto& b) {
         return a.first < b.first;

@@ -156,7 +156,7 @@ std::string elementTable(const Section& section, const SectionButton& button, do
         return std::isfinite(value) ? fixedText(value, 2, TrailingZeros::Trim) : std::string();
     };
 
-    std::string table = integerText(section.order) + "次 " + std::string(button.button.caption);
+    std::string table = integerText(section.order) + "次 " + std::string(button.control.caption);
     table.append("\tf (MHz)\t").append(shortestText(frequency));
     table.append("\tZ (Ω)\t").append(shortestText(impedance)).append("\n");
     table += "位置\t素子\t値 (C: pF, L: μH)\tE12 (pF, μH)\tE12 偏差 (%)\tE24 (pF, μH)\tE24 偏差 (%)"

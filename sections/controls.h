@@ -60,14 +60,14 @@ struct PictureSpec {
 };
 
 struct ResultBox {
-    TextBoxSpec box;
+    TextBoxSpec control;
     ElementKind kind;
     Ladder ladder;
     int position;  // 1 is the leftmost element of its ladder
 };
 
 struct SectionButton {
-    ButtonSpec button;
+    ButtonSpec control;
     Prototype prototype;
     SectionDesign design;
 };

@@ -37,7 +37,7 @@ inline FoundButton findSectionButton(int command)
 {
     for (const Section* section : allSections)
         for (const SectionButton& button : section->buttons)
-            if (button.button.number == command) return {section, &button};
+            if (button.control.number == command) return {section, &button};
     return {};
 }
 

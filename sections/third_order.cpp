@@ -15,6 +15,9 @@ constexpr DesignRow constantK[] = {
     {9, Inductor, 1},
     {10, Inductor, 1},
 };
+// The same rows as 定Ｋ's, as given: 1, 0.5, 1 along each ladder is 1/g of
+// the textbook third-order Butterworth prototype, g = 1, 2, 1
+// (g_k = 2 sin((2k − 1)π/6)).
 constexpr DesignRow butterworth[] = {
     {5, Capacitor, 1},
     {6, Capacitor, 1},

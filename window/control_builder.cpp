@@ -1,15 +1,16 @@
 #include "control_builder.h"
 
+#include "design_button.h"
 #include "filled_controls.h"
 #include "fonts.h"
 #include "picture_control.h"
 #include "qt_text.h"
 #include "readable_colour.h"
+#include "result_box_edit.h"
+#include "window_button.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -61,28 +62,6 @@ void condenseToFit(QWidget* widget, const QString& caption, int width)
     widget->setFont(font);
 }
 
-// Return and Enter press a focused button, as Space does. QPushButton acts
-// on them only as an auto-default or default button, which some styles draw
-// with a wider frame; so the buttons stay neither, and this filter on each
-// button presses it instead. It is on the buttons alone: Enter in a text box
-// still presses nothing.
-class EnterPressesButton : public QObject {
-public:
-    explicit EnterPressesButton(QAbstractButton* button) : QObject(button) { button->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-        // One press per press: a held key repeats nothing, as with Space.
-        if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
-        return true;
-    }
-};
-
 }  // namespace
 
 QRect pixelRect(const Rect& twips)
@@ -111,9 +90,11 @@ QLabel* buildLabel(const LabelSpec& entry, QWidget* parent)
     return label;
 }
 
-QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
+namespace {
+
+template <typename Box>
+Box* setUpTextBox(Box* box, const TextBoxSpec& entry, QWidget* parent)
 {
-    auto* box = new Filled<QLineEdit>(parent);
     place(box, entry.rect, controlName(ControlKind::Text, entry.number));
     applyFont(box, entry.font, parent);
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -123,16 +104,36 @@ QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
     return box;
 }
 
-QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
+template <typename Button>
+Button* setUpButton(Button* button, const ButtonSpec& entry, QWidget* parent)
 {
-    auto* button = new SharedPaletteButton(parent);
     place(button, entry.rect, controlName(ControlKind::Command, entry.number));
     applyFont(button, entry.font, parent);
     button->setText(qstr(entry.caption));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    new EnterPressesButton(button);
     return button;
+}
+
+}  // namespace
+
+QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
+{
+    return setUpTextBox(new Filled<QLineEdit>(parent), entry, parent);
+}
+
+ResultBoxEdit* buildResultBox(const ResultBox& entry, QWidget* parent)
+{
+    return setUpTextBox(new ResultBoxEdit(entry.kind, parent), entry.control, parent);
+}
+
+QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)
+{
+    return setUpButton(new WindowButton(parent), entry, parent);
+}
+
+DesignButton* buildDesignButton(const Section& section, const SectionButton& entry, const FormPort& inputs,
+                                QWidget* parent)
+{
+    return setUpButton(new DesignButton(section, entry, inputs, parent), entry.control, parent);
 }
 
 PictureControl* buildPicture(const PictureSpec& entry, QWidget* parent)

@@ -8,9 +8,9 @@
 namespace tesmar {
 namespace {
 
-// The family the window's fonts are written for; installFontSubstitutes()
+// The family the window was designed for; installFontSubstitutes()
 // maps it to an installed Japanese proportional gothic.
-constexpr const char* writtenFontFamily = "ＭＳ Ｐゴシック";
+constexpr const char* designedFontFamily = "ＭＳ Ｐゴシック";
 
 // A Japanese proportional gothic that may be installed: its own name and,
 // where fontconfig lists it so under a Japanese locale (and Qt's font list
@@ -20,7 +20,7 @@ struct Substitute {
     const char* japaneseName = nullptr;
 };
 
-// Best first. Ume P Gothic has the written face's widths (digits half an
+// Best first. Ume P Gothic has the designed face's widths (digits half an
 // em, a narrow point), which the layout's boxes and labels were sized for.
 constexpr Substitute substitutes[] = {
     {"Ume P Gothic", "梅Pゴシック"},
@@ -40,7 +40,7 @@ QStringList substituteFamilies()
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QString::fromUtf8(writtenFontFamily), substituteFamilies());
+    QFont::insertSubstitutions(QString::fromUtf8(designedFontFamily), substituteFamilies());
 }
 
 // Naming the installed family spares Qt the fallback lists it would build,
@@ -49,15 +49,15 @@ const QString& controlFontFamily()
 {
     static const QString family = [] {
         installFontSubstitutes();
-        const QString written = QString::fromUtf8(writtenFontFamily);
-        if (QFontDatabase::hasFamily(written)) return written;  // also under a localised name
+        const QString designed = QString::fromUtf8(designedFontFamily);
+        if (QFontDatabase::hasFamily(designed)) return designed;  // also under a localised name
         // The substitutes are the fonts' own names: no alias to ask fontconfig for.
         const QStringList installed = QFontDatabase::families();
         for (const Substitute& substitute : substitutes)
             for (const char* name : {substitute.name, substitute.japaneseName})
                 if (name && installed.contains(QString::fromUtf8(name), Qt::CaseInsensitive))
                     return QString::fromUtf8(name);
-        return written;
+        return designed;
     }();
     return family;
 }

@@ -2,14 +2,12 @@
 
 #include "accessible_names.h"
 #include "control_builder.h"
-#include "design_menu.h"
+#include "design_button.h"
 #include "fonts.h"
 #include "picture_control.h"
 #include "qt_text.h"
-#include "response_tooltip.h"
 #include "sections/sections.h"
-#include "value_tooltip.h"
-#include "whole_text.h"
+#include "result_box_edit.h"
 #include "window_controls.h"
 
 #include <QCoreApplication>
@@ -40,8 +38,6 @@ Form1::Form1()
     add(ControlKind::Command, quitButton.number, quit);
     connect(quit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 
-    auto* responseTooltips = new ResponseTooltips(*this, this);
-    resultBoxFilter_ = new ResultBoxFilter(this);
     for (const Section* section : allSections) {
         add(ControlKind::Label, section->orderLabel.number, buildLabel(section->orderLabel, this));
         for (const LabelSpec& entry : section->unitLabels)
@@ -49,22 +45,18 @@ Form1::Form1()
         for (const PictureSpec& entry : section->pictures)
             add(ControlKind::Image, entry.number, buildPicture(entry, this));
         for (const ResultBox& box : section->resultBoxes) {
-            auto* widget = buildTextBox(box.box, this);
+            ResultBoxEdit* widget = buildResultBox(box, this);
             widget->setAccessibleName(resultBoxName(*section, box));
-            resultBoxFilter_->add(widget, box.kind);
-            add(ControlKind::Text, box.box.number, widget);
+            add(ControlKind::Text, box.control.number, widget);
+            resultBoxes_[box.control.number] = widget;
         }
         for (const SectionButton& button : section->buttons) {
-            auto* widget = buildButton(button.button, this);
+            DesignButton* widget = buildDesignButton(*section, button, *this, this);
             widget->setAccessibleName(sectionButtonName(*section, button));
-            add(ControlKind::Command, button.button.number, widget);
-            const SectionDesign* design = &button.design;
-            connect(widget, &QPushButton::clicked, this, [this, design] { runSectionDesign(*design, *this); });
-            responseTooltips->add(widget, *section, button);
+            add(ControlKind::Command, button.control.number, widget);
+            connect(widget, &QPushButton::clicked, this, [this, widget] { click(*widget); });
         }
     }
-
-    new DesignMenus(*this);
 
     applyFocusOrder();
     applyStackingOrder();
@@ -110,13 +102,18 @@ void Form1::applyStackingOrder()
 
 std::string Form1::boxText(int box) const { return textBoxes_.at(box)->text().toStdString(); }
 
+void Form1::click(const DesignButton& button)
+{
+    click_ = {&button.section(), &button.design(), readInputs(*this), 0};
+    runSectionDesign(button.design().design, *this);
+    click_ = {};
+}
+
 void Form1::setBoxText(int box, std::string_view text, double value)
 {
-    QLineEdit* edit = textBoxes_.at(box);
-    edit->setText(qstr(text));
-    keepWrittenValue(*edit, value);
-    edit->setCursorPosition(0);  // show the leading digits, not a scrolled tail
-    resultBoxFilter_->refreshWritten(*edit);
+    ClickWrite written = click_;
+    written.value = value;
+    resultBoxes_.at(box)->writeClick(text, written);
 }
 
 void Form1::showWarning(std::string_view message)

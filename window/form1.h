@@ -3,6 +3,7 @@
 
 #include "core/click.h"
 #include "control_order.h"
+#include "value_tooltip.h"
 
 #include <QWidget>
 
@@ -13,7 +14,8 @@ class QLineEdit;
 
 namespace tesmar {
 
-class ResultBoxFilter;
+class DesignButton;
+class ResultBoxEdit;
 
 class Form1 : public QWidget, public FormPort {
 public:
@@ -26,6 +28,10 @@ public:
     void setBoxText(int box, std::string_view text, double value) override;
     void showWarning(std::string_view message) override;
 
+    // A design button's Click: runSectionDesign, each box it writes told
+    // which button wrote it at which inputs.
+    void click(const DesignButton& button);
+
 private:
     void add(ControlKind kind, int number, QWidget* widget);
     void applyFocusOrder();
@@ -33,7 +39,9 @@ private:
 
     std::map<std::pair<ControlKind, int>, QWidget*> controls_;
     std::map<int, QLineEdit*> textBoxes_;
-    ResultBoxFilter* resultBoxFilter_ = nullptr;
+    std::map<int, ResultBoxEdit*> resultBoxes_;
+    // The Click under way: what setBoxText tells each box it writes.
+    ClickWrite click_;
 };
 
 }  // namespace tesmar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control_order.h"
+#include "core/format.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ inline QString qstr(std::string_view text)
 // Text1, Command2, Label3, Image4: the object name of a control.
 inline QString controlName(ControlKind kind, int number)
 {
-    return QLatin1String(controlPrefix(kind)) + QString::number(number);
+    return QLatin1String(controlPrefix(kind)) + qstr(integerText(number));
 }
 
 }  // namespace tesmar

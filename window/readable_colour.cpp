@@ -16,14 +16,17 @@ double powerTwoPointFour(double x)
 
 namespace {
 
-double linear(double channel)
+// An sRGB channel (0 to 1) to linear light, as WCAG 2 defines relative
+// luminance.
+double srgbToLinear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : powerTwoPointFour((channel + 0.055) / 1.055);
 }
 
 double luminance(const QColor& colour)
 {
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    return 0.2126 * srgbToLinear(colour.redF()) + 0.7152 * srgbToLinear(colour.greenF()) +
+           0.0722 * srgbToLinear(colour.blueF());
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void drawGrid(QPainter& painter, const Section& section, const SectionButton& bu
     painter.setPen(ink);
     painter.drawText(QRect(8, 2, 160, 20),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     qstr(section.orderLabel.caption) + QStringLiteral(" ") + qstr(button.button.caption));
+                     qstr(section.orderLabel.caption) + QStringLiteral(" ") + qstr(button.control.caption));
     painter.setFont(font);
     painter.drawText(QRect(130, 2, responsePlotWidth - 138, 20),
                      Qt::AlignRight | Qt::AlignVCenter,

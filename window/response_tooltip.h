@@ -1,50 +1,27 @@
-// A section button's tooltip and accessible description: its response as a
-// plot and in words, made when Qt asks for them, at the frequency and
-// impedance the inputs hold then.
+// What a design button's tooltip and accessible description say: its
+// response as a plot and in words, at the inputs given. Only the text:
+// DesignButton asks for it when Qt asks for either.
 #pragma once
 
-#include "core/click.h"
-#include "sections/controls.h"
+#include "core/inputs.h"
 
-#include <QObject>
-
-#include <vector>
+#include <QString>
 
 class QImage;
-class QPushButton;
-class QString;
 
 namespace tesmar {
+
+struct Section;
+struct SectionButton;
 
 // The rich text the tooltip shows: the plot as an inline PNG image.
 QString responseTooltipText(const QImage& plot);
 
-// Shows the response of each added button as its tooltip, and gives it in
-// words as the button's accessible description; reads the inputs through
-// the form each time either is asked for.
-class ResponseTooltips : public QObject {
-public:
-    ResponseTooltips(const FormPort& form, QObject* parent);
-    ~ResponseTooltips() override;
-    void add(QPushButton* widget, const Section& section, const SectionButton& button);
+// The tooltip of the button at these inputs, its plot drawn at `scale`
+// device pixels to the logical pixel (the screen's own, to show it sharp).
+QString responseTooltip(const Section& section, const SectionButton& button, const Inputs& inputs, double scale);
 
-    bool describes(const QObject* widget) const { return find(widget) != nullptr; }
-    // The description of an added button at the inputs of the moment;
-    // empty for any other object.
-    QString description(const QObject* widget) const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Entry {
-        const QObject* widget;
-        const Section* section;
-        const SectionButton* button;
-    };
-    const Entry* find(const QObject* widget) const;
-    const FormPort& form_;
-    std::vector<Entry> entries_;
-};
+// The response in words, for a screen reader.
+QString responseDescriptionText(const Section& section, const SectionButton& button, const Inputs& inputs);
 
 }  // namespace tesmar

@@ -3,44 +3,17 @@
 #include "core/e_series.h"
 #include "core/parse.h"
 #include "qt_text.h"
-#include "whole_text.h"
-
-#include <QLineEdit>
-#include <QVariant>
-
-namespace tesmar {
-namespace {
-
-// The text a Click wrote into a box and the value it computed for it.
-struct WrittenValue {
-    QString text;
-    double value = 0;
-};
-
-constexpr char writtenValueProperty[] = "tesmarWrittenValue";
-
-}  // namespace
-}  // namespace tesmar
-
-Q_DECLARE_METATYPE(tesmar::WrittenValue)
 
 namespace tesmar {
 
-void keepWrittenValue(QLineEdit& box, double value)
+QString valueTooltipText(const ResultBoxContent& box)
 {
-    box.setProperty(writtenValueProperty, QVariant::fromValue(WrittenValue{box.text(), value}));
-}
-
-QString valueTooltipText(const QLineEdit& box, ElementKind kind)
-{
-    const QString text = box.text();
-    const auto written = box.property(writtenValueProperty).value<WrittenValue>();
-    const double value = written.text == text ? written.value : parseLeadingNumber(text.toStdString());
-    QString tip = qstr(standardPartsText(value, kind));
+    const double value = box.click ? box.click->value : parseLeadingNumber(box.text.toStdString());
+    QString tip = qstr(standardPartsText(value, box.kind));
     // A text that not even the smallest size shows whole is read here in
     // full, as it stands in the box.
-    if (!showsWholeText(box) && !tip.startsWith(text + QLatin1Char(' ')))
-        tip = tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
+    if (!box.shownWhole && !tip.startsWith(box.text + QLatin1Char(' ')))
+        tip = tip.isEmpty() ? box.text : box.text + QLatin1Char('\n') + tip;
     return tip;
 }
 

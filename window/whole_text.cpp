@@ -1,8 +1,5 @@
 #include "whole_text.h"
 
-#include "value_tooltip.h"
-
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringList>
@@ -21,8 +18,10 @@ namespace {
 // either side.
 constexpr int lineEditTextMargin = 2;
 
-// The width QLineEdit gives its text: the style's contents rectangle for a
-// sunken frame, less the text margins and the box's own blank on each side.
+}  // namespace
+
+// The style's contents rectangle for a sunken frame, less the text margins
+// and the box's own blank on each side.
 int textRoom(const QLineEdit& box)
 {
     QStyleOptionFrame option;
@@ -34,6 +33,8 @@ int textRoom(const QLineEdit& box)
     const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
     return contents.marginsRemoved(box.textMargins()).width() - 2 * lineEditTextMargin;
 }
+
+namespace {
 
 // More than four characters a pixel of room: a shorter text costs little to
 // measure, at every size, and is measured as it is.
@@ -70,6 +71,8 @@ bool fits(const QFont& font, const QString& text, int room)
     return used <= room;
 }
 
+}  // namespace
+
 // The largest size from own down that shows the text whole, else the
 // smallest. A long text too wide at the smallest size is too wide at every
 // size: it is settled there, without measuring the sizes between.
@@ -83,8 +86,6 @@ int fittedPixelSize(QFont font, const QString& text, int own, int room)
     }
     return smallestWholeTextPixelSize;
 }
-
-}  // namespace
 
 bool showsWholeText(const QLineEdit& box) { return fits(box.font(), box.text(), textRoom(box)); }
 
@@ -102,51 +103,6 @@ QString elidedTooltip(const QString& tip)
         line = line.left(head) + QChar(0x2026) + line.right(tail);
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-ResultBoxFilter::ResultBoxFilter(QObject* parent) : QObject(parent) {}
-
-void ResultBoxFilter::add(QLineEdit* box, ElementKind kind)
-{
-    boxes_.push_back({box, box->font().pixelSize(), kind, {}, -1, 0});
-    box->installEventFilter(this);
-}
-
-void ResultBoxFilter::refresh(QLineEdit& box)
-{
-    const auto entry =
-        std::find_if(boxes_.begin(), boxes_.end(), [&box](const Box& known) { return known.box == &box; });
-    if (entry == boxes_.end()) return;
-    const QString text = box.text();
-    const int room = textRoom(box);
-    if (text == entry->text && room == entry->room && box.font().pixelSize() == entry->pixelSize) return;
-    const int size = fittedPixelSize(box.font(), text, entry->ownPixelSize, room);
-    if (size != box.font().pixelSize()) {
-        QFont font = box.font();
-        font.setPixelSize(size);
-        box.setFont(font);
-    }
-    entry->text = text;
-    entry->room = room;
-    entry->pixelSize = size;
-    // The tooltip, from the box as it now shows its text. An empty box that
-    // has none costs nothing more.
-    if (text.isEmpty() && box.toolTip().isEmpty()) return;
-    // setToolTip does nothing when the text is the same.
-    box.setToolTip(elidedTooltip(valueTooltipText(box, entry->kind)));
-}
-
-void ResultBoxFilter::refreshWritten(QLineEdit& box)
-{
-    for (Box& known : boxes_)
-        if (known.box == &box) known.room = -1;  // no last fit to go by
-    refresh(box);
-}
-
-bool ResultBoxFilter::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint || event->type() == QEvent::ToolTip) refresh(*static_cast<QLineEdit*>(watched));
-    return false;
 }
 
 }  // namespace tesmar

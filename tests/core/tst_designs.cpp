@@ -169,17 +169,17 @@ private slots:
     {
         for (const Section* section : allSections) {
             std::set<int> sectionBoxes;
-            for (const ResultBox& box : section->resultBoxes) sectionBoxes.insert(box.box.number);
+            for (const ResultBox& box : section->resultBoxes) sectionBoxes.insert(box.control.number);
             for (const SectionButton& button : section->buttons) {
                 int previous = 0;
                 for (const DesignRow& row : button.design.rows) {
                     QVERIFY2(
                         sectionBoxes.count(row.box),
-                        qPrintable(QStringLiteral("Command%1 writes Text%2").arg(button.button.number).arg(row.box)));
+                        qPrintable(QStringLiteral("Command%1 writes Text%2").arg(button.control.number).arg(row.box)));
                     QVERIFY(row.box > previous);
                     previous = row.box;
                     for (const ResultBox& box : section->resultBoxes)
-                        if (box.box.number == row.box) QCOMPARE(row.kind, box.kind);
+                        if (box.control.number == row.box) QCOMPARE(row.kind, box.kind);
                 }
             }
         }

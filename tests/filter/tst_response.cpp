@@ -218,11 +218,11 @@ private slots:
             for (const SectionButton& button : section->buttons) {
                 for (Ladder ladder : sectionLadders(*section))
                     QTest::addRow("Command%d order %d %s %s",
-                                  button.button.number,
+                                  button.control.number,
                                   section->order,
                                   familyName(button.prototype),
                                   ladderName(ladder))
-                        << button.button.number << int(ladder);
+                        << button.control.number << int(ladder);
             }
     }
     void everyLadderIsItsFilter()
@@ -303,7 +303,7 @@ private slots:
             for (const SectionButton& button : section->buttons)
                 if (button.prototype == Prototype::Butterworth)
                     QTest::addRow("order %d Butterworth", section->order)
-                        << button.button.number << butterworth << "7.1"
+                        << button.control.number << butterworth << "7.1"
                         << "75";
         QTest::newRow("order 9 Butterworth, normalised") << 30 << butterworth << ""
                                                          << "";
@@ -360,7 +360,7 @@ private slots:
         for (const Section* section : allSections)
             if (section->order % 2 == 1)
                 for (const SectionButton& button : section->buttons)
-                    QTest::addRow("order %d %s", section->order, familyName(button.prototype)) << button.button.number;
+                    QTest::addRow("order %d %s", section->order, familyName(button.prototype)) << button.control.number;
     }
     void piDrawnAsInDocsPlots()
     {

@@ -32,7 +32,7 @@ const QString untouched = QStringLiteral("before");
 
 constexpr qsizetype mebibyte = 1024 * 1024;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
@@ -124,49 +124,49 @@ private slots:
                                               << "225.2"
                                               << ".56";
         QTest::newRow("vertical tab first") << "\v10" << fifty << refused << refused;
-        QTest::newRow("next line U+0085 first") << u("\u008510") << fifty << refused << refused;
-        QTest::newRow("no-break space first") << u("\u00a010") << fifty << refused << refused;
+        QTest::newRow("next line U+0085 first") << fromUtf8("\u008510") << fifty << refused << refused;
+        QTest::newRow("no-break space first") << fromUtf8("\u00a010") << fifty << refused << refused;
 
         // Emoji, surrogate pairs in the text box.
-        QTest::newRow("emoji first") << u("\U0001F600"
-                                          "10")
+        QTest::newRow("emoji first") << fromUtf8("\U0001F600"
+                                                 "10")
                                      << fifty << refused << refused;
-        QTest::newRow("emoji after") << u("10\U0001F600") << u("50\U0001F44D\U0001F3FD") << "225.2"
+        QTest::newRow("emoji after") << fromUtf8("10\U0001F600") << fromUtf8("50\U0001F44D\U0001F3FD") << "225.2"
                                      << ".56";
-        QTest::newRow("emoji inside") << u("1\U0001F6000") << fifty << refused << refused;
+        QTest::newRow("emoji inside") << fromUtf8("1\U0001F6000") << fifty << refused << refused;
         QTest::newRow("lone surrogate first") << QString(QChar(0xD800)) + ten << fifty << refused << refused;
         QTest::newRow("lone surrogate after") << ten + QChar(0xDC00) << fifty << "225.2"
                                               << ".56";
 
         // Right-to-left marks and overrides are not blanks.
-        QTest::newRow("RLM first") << u("\u200f10") << fifty << refused << refused;
-        QTest::newRow("RLM after") << u("10\u200f") << u("50\u200f") << "225.2"
+        QTest::newRow("RLM first") << fromUtf8("\u200f10") << fifty << refused << refused;
+        QTest::newRow("RLM after") << fromUtf8("10\u200f") << fromUtf8("50\u200f") << "225.2"
                                    << ".56";
-        QTest::newRow("LRM inside") << u("1\u200e0") << fifty << refused << refused;
-        QTest::newRow("RLO first") << u("\u202e01") << fifty << refused << refused;
-        QTest::newRow("Arabic-Indic digits") << u("\u0661\u0660") << fifty << refused << refused;
+        QTest::newRow("LRM inside") << fromUtf8("1\u200e0") << fifty << refused << refused;
+        QTest::newRow("RLO first") << fromUtf8("\u202e01") << fifty << refused << refused;
+        QTest::newRow("Arabic-Indic digits") << fromUtf8("\u0661\u0660") << fifty << refused << refused;
 
         // Combining characters end the number.
-        QTest::newRow("combining acute inside") << u("1\u03010") << fifty << refused << refused;
-        QTest::newRow("combining acute after") << u("10\u0301") << fifty << "225.2"
+        QTest::newRow("combining acute inside") << fromUtf8("1\u03010") << fifty << refused << refused;
+        QTest::newRow("combining acute after") << fromUtf8("10\u0301") << fifty << "225.2"
                                                << ".56";
-        QTest::newRow("combining acute first") << u("\u030110") << fifty << refused << refused;
-        QTest::newRow("enclosing circle on full-width 1") << u("１\u20dd０") << fifty << refused << refused;
+        QTest::newRow("combining acute first") << fromUtf8("\u030110") << fifty << refused << refused;
+        QTest::newRow("enclosing circle on full-width 1") << fromUtf8("１\u20dd０") << fifty << refused << refused;
 
         // Full-width digits and point, ideographic space.
-        QTest::newRow("full-width .5") << u("．５") << fifty << refused << refused;
-        QTest::newRow("full-width .5 impedance") << ten << u("．５") << refused << refused;
-        QTest::newRow("ideographic space, full-width 10") << u("　１０") << fifty << "225.2"
+        QTest::newRow("full-width .5") << fromUtf8("．５") << fifty << refused << refused;
+        QTest::newRow("full-width .5 impedance") << ten << fromUtf8("．５") << refused << refused;
+        QTest::newRow("ideographic space, full-width 10") << fromUtf8("　１０") << fifty << "225.2"
                                                           << ".56";
-        QTest::newRow("ideographic spaces, full-width 50") << ten << u("　　５０") << "225.2"
+        QTest::newRow("ideographic spaces, full-width 50") << ten << fromUtf8("　　５０") << "225.2"
                                                            << ".56";
-        QTest::newRow("full-width 10.5") << u("１０．５") << fifty << "214.5"
+        QTest::newRow("full-width 10.5") << fromUtf8("１０．５") << fifty << "214.5"
                                          << ".54";
 
         // Units, points and signs.
         QTest::newRow("10MHz") << "10MHz" << fifty << "225.2"
                                << ".56";
-        QTest::newRow("50Ω") << ten << u("50Ω") << "225.2"
+        QTest::newRow("50Ω") << ten << fromUtf8("50Ω") << "225.2"
                              << ".56";
         QTest::newRow("point alone") << "." << fifty << refused << refused;
         QTest::newRow("point alone impedance") << ten << "." << refused << refused;

@@ -4,7 +4,7 @@
 #include "form_fixture.h"
 #include "sections/sections.h"
 #include "warning_closer.h"
-#include "window/filled_controls.h"
+#include "window/window_button.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -63,6 +63,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control(ControlKind::Text, 1));
     }
 
+    // Before it is first shown the window already names Text1 as the
+    // control that takes the focus when it is activated (QWidget::
+    // focusWidget, which Qt's activation asks first), as Form1 set it: putting
+    // Form1 into the scroll area clears that, and the window sets it again.
+    // Activated, Qt would fall back on the first control of the Tab chain,
+    // Text1 too today, so this is the one place where losing it shows.
+    void focusKeptThroughTheScrollArea()
+    {
+        Form1Window fresh;
+        QCOMPARE(fresh.focusWidget(), fresh.form().control(ControlKind::Text, 1));
+    }
+
     // Bars appear only when the client area is smaller than the controls'
     // extent: x 0 to 1192, y 0 to 720.
     void scrollBarsOnlyWhereControlsDoNotFit_data()

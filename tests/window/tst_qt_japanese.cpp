@@ -1,9 +1,9 @@
-// Qt's own texts read Japanese in any locale once the program has installed
-// Qt's translation: a result box's context menu, opened with the right
+// Qt's own texts read Japanese in any locale in the program's application,
+// as main makes it: a result box's context menu, opened with the right
 // button. Run under LANG=ja_JP.UTF-8 and under LANG=C; the expected texts
 // are read from qtbase_ja.qm with a translator of the test's own.
 #include "form_fixture.h"
-#include "window/qt_translation.h"
+#include "window/application.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -26,7 +26,7 @@ private slots:
     {
         qInfo("LANG=%s, Qt's system locale %s", qgetenv("LANG").constData(), qPrintable(QLocale::system().name()));
         QVERIFY(reference.load(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm")));
-        QVERIFY(installQtJapanese(*qApp));
+        QVERIFY(dynamic_cast<Application*>(qApp));
     }
 
     void resultBoxMenu_data()
@@ -65,5 +65,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(QtJapaneseTest)
+// As QTEST_MAIN, with the program's own application in place of QApplication.
+int main(int argc, char* argv[])
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QtJapaneseTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qt_japanese.moc"

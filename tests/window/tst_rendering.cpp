@@ -276,7 +276,8 @@ private slots:
                 for (const Section* s : allSections)
                     for (const ResultBox& b : s->resultBoxes) {
                         if (b.kind != el[i].kind) continue;
-                        const expected::Control* place = expected::control(QStringLiteral("Text%1").arg(b.box.number));
+                        const expected::Control* place =
+                            expected::control(QStringLiteral("Text%1").arg(b.control.number));
                         QVERIFY(place);
                         const QPoint c = place->rect.center();
                         const double d = std::hypot(c.x() - el[i].body.x(), c.y() - el[i].body.y());
@@ -284,12 +285,12 @@ private slots:
                     }
                 QVERIFY(nearest);
                 const QString where =
-                    QStringLiteral("%1 beside %2").arg(el[i].picture->objectName()).arg(nearest->box.number);
+                    QStringLiteral("%1 beside %2").arg(el[i].picture->objectName()).arg(nearest->control.number);
                 if (!section) section = nearestSection, kindOfLadder = nearest->ladder;
                 QVERIFY2(nearestSection == section, qPrintable(where));
                 QVERIFY2(nearest->ladder == kindOfLadder, qPrintable(where));
                 QVERIFY2(nearest->position == int(i) + 1, qPrintable(where));
-                QVERIFY2(boxesSeen.insert(nearest->box.number).second, qPrintable(where));
+                QVERIFY2(boxesSeen.insert(nearest->control.number).second, qPrintable(where));
             }
             QCOMPARE(int(el.size()), section->order);
             const ElementKind first = kindOfLadder == Ladder::Pi ? ElementKind::Inductor : ElementKind::Capacitor;

@@ -89,7 +89,7 @@ private slots:
         std::vector<Button> buttons;
         for (const Section* section : allSections)
             for (const SectionButton& button : section->buttons) {
-                auto* widget = commandButton(*form, button.button.number);
+                auto* widget = commandButton(*form, button.control.number);
                 QVERIFY(widget);
                 Button entry{widget, &button.design, {}, {}};
                 for (const DesignRow& row : button.design.rows) {

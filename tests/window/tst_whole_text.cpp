@@ -142,9 +142,9 @@ private slots:
             textBox(*form, 2)->setText(impedance);
             for (const Section* section : allSections) {
                 for (const SectionButton& button : section->buttons) {
-                    commandButton(*form, button.button.number)->click();
+                    commandButton(*form, button.control.number)->click();
                     const QByteArray where = frequency.toUtf8() + " MHz " + impedance.toUtf8() + " Ω Command" +
-                                             QByteArray::number(button.button.number);
+                                             QByteArray::number(button.control.number);
                     for (const DesignRow& row : button.design.rows) {
                         QLineEdit* box = textBox(*form, row.box);
                         QVERIFY(box && !box->text().isEmpty());

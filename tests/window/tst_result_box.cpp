@@ -1,37 +1,25 @@
-// The tooltips of Form1: a section button's response plot and a result
-// box's nearest standard values, as Qt asks for them on hover.
-#include "core/ladder_response.h"
+// A result box as a user meets it: the tooltip (and accessible description)
+// of the value a Click computed or the number typed, on hover and from the
+// keyboard (Ctrl+F1), and its context menu's copy of the computed value.
 #include "eventually.h"
 #include "form_fixture.h"
-#include "filter/button_response.h"
-#include "sections/sections.h"
-#include "window/response_plot.h"
-#include "window/response_tooltip.h"
+#include "sections/controls.h"
+#include "window/result_box_edit.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QToolTip>
 
 #include <cmath>
-#include <map>
 #include <memory>
-#include <numbers>
-#include <set>
 
 using namespace tesmar;
 
 namespace {
-
-// "C330 L0.82": a ladder of pF and μH from the source end.
-std::vector<LadderElement> ladderFrom(const QString& parts)
-{
-    std::vector<LadderElement> ladder;
-    for (const QString& part : parts.split(u' '))
-        ladder.push_back(
-            {part.startsWith(u'C') ? ElementKind::Capacitor : ElementKind::Inductor, part.mid(1).toDouble()});
-    return ladder;
-}
 
 // Sends what Qt sends when the pointer rests on a widget.
 void hover(QWidget* widget)
@@ -41,25 +29,19 @@ void hover(QWidget* widget)
     QApplication::sendEvent(widget, &event);
 }
 
-QWidget* tooltipWindow()
+// The box's own context menu, opened with the right button.
+QMenu* contextMenu(QLineEdit* box)
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
-    return nullptr;
-}
-
-QImage tooltipPlot(const QString& text)
-{
-    const QString prefix = QStringLiteral("<img src=\"data:image/png;base64,");
-    if (!text.startsWith(prefix)) return {};
-    const qsizetype end = text.indexOf(u'"', prefix.size());
-    return QImage::fromData(QByteArray::fromBase64(text.mid(prefix.size(), end - prefix.size()).toLatin1()), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    const QPoint at = box->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 }  // namespace
 
-class TooltipTest : public QObject {
+class ResultBoxTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form1> form;
@@ -79,102 +61,14 @@ class TooltipTest : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(showNewForm1(form));
+        QVERIFY(showNewForm1(form, WaitFor::Active));
         hideTooltip();
     }
     void cleanup()
     {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         QToolTip::hideText();
         form.reset();
-    }
-
-    // Resting on a button shows its plot at the inputs' frequency and
-    // impedance, or normalised while they are not valid.
-    void buttonShowsResponse_data()
-    {
-        QTest::addColumn<int>("command");
-        QTest::addColumn<QString>("frequency");
-        QTest::addColumn<QString>("impedance");
-        QTest::newRow("order 9 constant-K, 10 MHz 50 Ω") << 29 << "10"
-                                                         << "50";
-        QTest::newRow("order 5 Butterworth, 14.2 MHz 50 Ω") << 14 << "14.2"
-                                                            << "50";
-        QTest::newRow("order 4 Bessel, impedance 0.5 refused") << 10 << "10"
-                                                               << "0.5";
-    }
-    void buttonShowsResponse()
-    {
-        QFETCH(int, command);
-        QFETCH(QString, frequency);
-        QFETCH(QString, impedance);
-        textBox(*form, frequencyBox)->setText(frequency);
-        textBox(*form, impedanceBox)->setText(impedance);
-        const FoundButton found = findSectionButton(command);
-
-        hover(commandButton(*form, command));
-
-        TRY_VERIFY(QToolTip::isVisible());
-        const QImage shown = tooltipPlot(QToolTip::text());
-        QVERIFY(!shown.isNull());
-        // Drawn at the screen's pixel density (2 under QT_SCALE_FACTOR=2).
-        const double scale = commandButton(*form, command)->devicePixelRatioF();
-        const QImage expected =
-            responsePlotImage(*found.section,
-                              *found.button,
-                              responseConditions(readInputs(frequency.toStdString(), impedance.toStdString())),
-                              scale);
-        QImage shownAtScale = shown;  // a PNG does not carry the ratio
-        shownAtScale.setDevicePixelRatio(scale);
-        QCOMPARE(shownAtScale, expected);
-        // The tooltip window lays the image out at its logical size.
-        const QSizeF logical = expected.deviceIndependentSize();
-        QCOMPARE(logical.width(), double(responsePlotWidth));
-        QVERIFY(logical.height() > responseLegendTop);
-        QWidget* tip = tooltipWindow();
-        QVERIFY(tip);
-        QVERIFY(tip->width() >= logical.width() && tip->height() >= logical.height());
-    }
-
-    // A design button's accessible description gives its response in words,
-    // read when asked at the inputs of the moment: the −3 dB point exact
-    // (the Butterworth ladder's 6.28/2π f, within the table's rounding) and
-    // with E12 parts (330 pF and 0.82 μH at 7 MHz, 50 Ω, through the
-    // cascade), and |S21| at 3.5 MHz (1/(1 + (2 × 0.99949)⁴): −12 dB).
-    void buttonDescribesResponse()
-    {
-        QPushButton* button = commandButton(*form, 3);  // order 2 Butterworth
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(access);
-        QCOMPARE(access->role(), QAccessible::Button);
-        QCOMPARE(access->text(QAccessible::Name), QStringLiteral("２次 バターワース"));
-
-        setInputs("7", "50");
-        const std::vector<LadderElement> builtE12 = ladderFrom(QStringLiteral("C330 L0.82"));
-        const double e12 = cutoffFrequency(builtE12, 50, 0.7, 70);
-        QVERIFY(e12 > 6 && e12 < 8);
-        QCOMPARE(access->text(QAccessible::Description),
-                 QStringLiteral("−3 dB 7.00 MHz (E12 部品 %1 MHz), 3.5 MHz で −12 dB").arg(e12, 0, 'f', 2));
-
-        // Another frequency: read again, the same response scaled.
-        setInputs("14", "50");
-        QVERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("−3 dB 14.0 MHz (E12 部品 ")));
-        // Inputs the Click refuses: the normalised response.
-        setInputs("1", "50");
-        QVERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("−3 dB 0.999 f, 0.5 f で ")));
-
-        // An odd order names its ladders (the Butterworth ladders' half
-        // power at 0.99949 × 10 MHz); a screen reader's press still clicks
-        // the button.
-        setInputs("10", "50");
-        QAccessibleInterface* fifth = QAccessible::queryAccessibleInterface(commandButton(*form, 14));
-        const QString fifthText = fifth->text(QAccessible::Description);
-        QVERIFY2(fifthText.startsWith(QStringLiteral("T形: −3 dB 9.99 MHz (E12 部品 ")) &&
-                     fifthText.contains(QStringLiteral("; π形: −3 dB 9.99 MHz (E12 部品 ")),
-                 qPrintable(fifthText));
-        QVERIFY(fifth->actionInterface());
-        QVERIFY(fifth->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        fifth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        TRY_COMPARE(textBox(*form, 15)->text(), QStringLiteral("515.3"));
     }
 
     // A box the Click wrote tells the value it computed, whatever its text
@@ -342,7 +236,139 @@ private slots:
         QCOMPARE(inductor->text(), QStringLiteral(".01"));
         TRY_VERIFY(access->text(QAccessible::Description).startsWith(QStringLiteral("0.008598 μH (8.598 nH)\n")));
     }
+
+    // Hovered before it has painted again, a box tells what it holds now:
+    // the tooltip is brought up to date as Qt asks for it, not only as the
+    // box paints.
+    void tooltipFollowsBeforeAPaint()
+    {
+        QLineEdit* box = textBox(*form, 3);  // order 2, a capacitor
+        box->setText(QStringLiteral("47"));
+        hover(box);
+        TRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().startsWith(QStringLiteral("47 pF\n")));
+        hideTooltip();
+        // No event handled between the change and the hover: no paint.
+        box->setText(QStringLiteral("1500"));
+        hover(box);
+        TRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("1500 pF (1.5 nF)\nE12: 1.5 nF (±0.0 %)\nE24: 1.5 nF (±0.0 %)"));
+    }
+
+    // Ctrl+F1 on the focused box shows its tooltip at the box, as the pointer
+    // resting on it would; F1 alone, or with another modifier, does not.
+    void keyboardShowsTooltip_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("Ctrl+F1") << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        QTest::newRow("F1") << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Shift+F1") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Shift+F1") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    }
+    void keyboardShowsTooltip()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, shows);
+        setInputs("10", "50");
+        QTest::mouseClick(commandButton(*form, 1), Qt::LeftButton);  // order 2 constant-K
+        QLineEdit* box = textBox(*form, 3);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F1, modifiers);
+        if (!shows) {
+            QTest::qWait(50);
+            QVERIFY(!QToolTip::isVisible());
+            return;
+        }
+        // 1 ÷ (6.28 × 10 × 50) × 10^6 pF = 318.47 pF; E12 and E24 330 (+3.6 %): 300 lies farther.
+        TRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("318.5 pF\nE12: 330 pF (+3.6 %)\nE24: 330 pF (+3.6 %)"));
+        // Shown where the box is.
+        QWidget* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+        QVERIFY(tip);
+        const QRect boxOnScreen(box->mapToGlobal(QPoint()), box->size());
+        QVERIFY2((tip->geometry().center() - boxOnScreen.center()).manhattanLength() < 300,
+                 qPrintable(QStringLiteral("%1,%2").arg(tip->x()).arg(tip->y())));
+    }
+
+    // After Qt's own items, one that copies the value the Click computed: in
+    // full, in the box's unit, as a bare number. k ÷ (6.28 f Z) × 10^6 pF or
+    // k × Z ÷ (6.28 f) μH, worked by hand from the button's design table.
+    void copiesTheComputedValue_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        // Order 2 constant-K at 10 MHz, k = 1: 10^6 ÷ 3140 = 318.47133757961... pF.
+        QTest::newRow("Text3, 10 MHz") << "10" << 1 << 3 << "318.5" << 1e6 / 3140.0;
+        // Order 8 バターワース at 144 MHz, k = 0.89997: 44.9985 ÷ 904.32 = 0.0497595... μH.
+        QTest::newRow("Text49, 144 MHz") << "144" << 26 << 49 << ".05" << 44.9985 / 904.32;
+        // Order 5 ベッセル at 1.8 MHz, k = 5.7366: 5.7366 × 10^6 ÷ 565.2 = 10149.68... pF.
+        QTest::newRow("Text17, 1.8 MHz") << "1.8" << 15 << 17 << "10149.7" << 5.7366e6 / 565.2;
+    }
+    void copiesTheComputedValue()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(int, command);
+        QFETCH(int, box);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        textBox(*form, frequencyBox)->setText(frequency);
+        textBox(*form, impedanceBox)->setText(QStringLiteral("50"));
+        QLineEdit* edit = textBox(*form, box);
+        QMenu* menu = contextMenu(edit);
+        QVERIFY(menu);
+        QAction* copy = menu->actions().last();
+        QCOMPARE(copy->text(), QStringLiteral("計算値をコピー"));
+        QVERIFY(!copy->isEnabled());  // empty: nothing computed
+
+        QTest::mouseClick(commandButton(*form, command), Qt::LeftButton);
+        QCOMPARE(edit->text(), shown);
+        menu = contextMenu(edit);
+        QVERIFY(menu);
+        copy = menu->actions().last();
+        QVERIFY(copy->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        copy->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        bool number = false;
+        const double read = copied.toDouble(&number);
+        QVERIFY2(number, qPrintable(copied));
+        QVERIFY2(std::abs(read / value - 1) < 1e-12, qPrintable(copied));
+        menu->close();
+
+        // Typed over: nothing computed to copy.
+        edit->setText(shown + QLatin1Char('1'));
+        menu = contextMenu(edit);
+        QVERIFY(menu);
+        QVERIFY(!menu->actions().last()->isEnabled());
+    }
+
+    // The box knows which button wrote it at which inputs, for as long as it
+    // holds the text written.
+    void remembersItsWriter()
+    {
+        setInputs("7", "75");
+        auto* box = dynamic_cast<ResultBoxEdit*>(textBox(*form, 15));
+        QVERIFY(box);
+        QVERIFY(!box->click());
+        QPushButton* button = commandButton(*form, 14);  // order 5 バターワース
+        QTest::mouseClick(button, Qt::LeftButton);
+        const ClickWrite* click = box->click();
+        QVERIFY(click);
+        QVERIFY(click->section && click->button);
+        QCOMPARE(click->section->orderLabel.caption, std::string_view("５次"));
+        QCOMPARE(click->button->control.caption, std::string_view("バターワース"));
+        QCOMPARE(click->inputs.passFrequency, 7.0);
+        QCOMPARE(click->inputs.impedance, 75.0);
+        box->setText(QStringLiteral("1"));
+        QVERIFY(!box->click());
+    }
 };
 
-QTEST_MAIN(TooltipTest)
-#include "tst_tooltips.moc"
+QTEST_MAIN(ResultBoxTest)
+#include "tst_result_box.moc"

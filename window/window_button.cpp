@@ -1,5 +1,7 @@
-#include "filled_controls.h"
+#include "window_button.h"
 
+#include <QKeyEvent>
+#include <QPaintEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,7 +18,22 @@ QPalette sharedButtonPalette(const QPalette& palette)
     return palettes.back();
 }
 
-void SharedPaletteButton::paintEvent(QPaintEvent* event)
+WindowButton::WindowButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void WindowButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QPushButton::keyPressEvent(event);
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+}
+
+void WindowButton::paintEvent(QPaintEvent* event)
 {
     QStylePainter painter(this);
     painter.fillRect(event->rect(), palette().brush(backgroundRole()));

@@ -1,0 +1,99 @@
+#include "result_box_edit.h"
+
+#include "core/format.h"
+#include "qt_text.h"
+#include "tooltip_key.h"
+#include "whole_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace tesmar {
+
+ResultBoxEdit::ResultBoxEdit(ElementKind kind, QWidget* parent) : Filled<QLineEdit>(parent), kind_(kind) {}
+
+void ResultBoxEdit::writeClick(std::string_view text, const ClickWrite& click)
+{
+    setText(qstr(text));
+    clickText_ = this->text();
+    click_ = click;
+    setCursorPosition(0);
+    fitRoom_ = -1;  // no last fit to go by: the value may be new where the text is not
+    refresh();
+}
+
+const ClickWrite* ResultBoxEdit::click() const { return click_ && clickText_ == text() ? &*click_ : nullptr; }
+
+void ResultBoxEdit::refresh()
+{
+    if (ownPixelSize_ == 0) ownPixelSize_ = font().pixelSize();
+    const QString text = this->text();
+    const int room = textRoom(*this);
+    if (text == fitText_ && room == fitRoom_ && font().pixelSize() == fitPixelSize_) return;
+    const int size = fittedPixelSize(font(), text, ownPixelSize_, room);
+    if (size != font().pixelSize()) {
+        QFont fitted = font();
+        fitted.setPixelSize(size);
+        setFont(fitted);
+    }
+    fitText_ = text;
+    fitRoom_ = room;
+    fitPixelSize_ = size;
+    // The tooltip, from the box as it now shows its text. An empty box that
+    // has none costs nothing more.
+    if (text.isEmpty() && toolTip().isEmpty()) return;
+    // setToolTip does nothing when the text is the same.
+    setToolTip(elidedTooltip(valueTooltipText({text, kind_, click(), showsWholeText(*this)})));
+}
+
+void ResultBoxEdit::showTooltip()
+{
+    const QPoint at = rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, mapToGlobal(at));
+    QApplication::sendEvent(this, &help);
+}
+
+bool ResultBoxEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint || event->type() == QEvent::ToolTip) refresh();
+    return Filled<QLineEdit>::event(event);
+}
+
+void ResultBoxEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isShowTooltipPress(*event)) return event->accept();
+    Filled<QLineEdit>::keyPressEvent(event);
+}
+
+void ResultBoxEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    if (isShowTooltipRelease(*event)) {
+        event->accept();
+        return showTooltip();
+    }
+    Filled<QLineEdit>::keyReleaseEvent(event);
+}
+
+// Qt's own menu, as QLineEdit opens it, and after its items one that copies
+// the value the Click computed, in full and in the box's unit: what the
+// tooltip tells, not the rounded text.
+void ResultBoxEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* copy = menu->addAction(QStringLiteral("計算値をコピー"));
+    if (const ClickWrite* written = click())
+        connect(copy, &QAction::triggered, menu, [value = qstr(shortestText(written->value))] {
+            QGuiApplication::clipboard()->setText(value);
+        });
+    else copy->setEnabled(false);
+    menu->popup(event->globalPos());
+}
+
+}  // namespace tesmar
