@@ -103,15 +103,6 @@ bool appendLadder(std::string& deck, const BuiltLadder& built, double frequency,
 
 }  // namespace
 
-std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, const Inputs& inputs)
-{
-    const InputVerdict verdict = judgeInputs(design, inputs);
-    std::vector<std::string_view> warnings;
-    if (verdict.frequencyRefused || verdict.valueOutOfRange) warnings.push_back(design.frequencyWarning);
-    if (verdict.impedanceRefused || verdict.valueOutOfRange) warnings.push_back(design.impedanceWarning);
-    return warnings;
-}
-
 std::string spiceNetlist(const Section& section, const SectionButton& button, double frequency, double impedance,
                          NetlistParts parts)
 {

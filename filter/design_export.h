@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/format.h"
-#include "core/inputs.h"
 #include "sections/controls.h"
 
 #include <string>
@@ -13,12 +12,6 @@
 #include <vector>
 
 namespace tesmar {
-
-// The warnings the Click of this design shows for these inputs that say what
-// is wrong: the frequency's, the impedance's, or both where neither alone is
-// refused but a value leaves the double range. Empty when the Click takes
-// them.
-std::vector<std::string_view> refusedInputWarnings(const SectionDesign& design, const Inputs& inputs);
 
 // spiceNumber, the SI notation of the netlists' numbers, is in core/format.
 

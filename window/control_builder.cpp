@@ -122,7 +122,7 @@ QLineEdit* buildTextBox(const TextBoxSpec& entry, QWidget* parent)
 
 ResultBoxEdit* buildResultBox(const ResultBox& entry, QWidget* parent)
 {
-    return setUpTextBox(new ResultBoxEdit(entry.kind, parent), entry.control, parent);
+    return setUpTextBox(new ResultBoxEdit(entry.kind, entry.control.number, parent), entry.control, parent);
 }
 
 QPushButton* buildButton(const ButtonSpec& entry, QWidget* parent)

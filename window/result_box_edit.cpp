@@ -5,6 +5,7 @@
 #include "tooltip_key.h"
 #include "whole_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,10 +13,13 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolTip>
 
 namespace tesmar {
 
-ResultBoxEdit::ResultBoxEdit(ElementKind kind, QWidget* parent) : Filled<QLineEdit>(parent), kind_(kind) {}
+ResultBoxEdit::ResultBoxEdit(ElementKind kind, int number, QWidget* parent)
+    : Filled<QLineEdit>(parent), kind_(kind), number_(number)
+{}
 
 void ResultBoxEdit::writeClick(std::string_view text, const ClickWrite& click)
 {
@@ -34,7 +38,10 @@ void ResultBoxEdit::refresh()
     if (ownPixelSize_ == 0) ownPixelSize_ = font().pixelSize();
     const QString text = this->text();
     const int room = textRoom(*this);
-    if (text == fitText_ && room == fitRoom_ && font().pixelSize() == fitPixelSize_) return;
+    const bool withBuildLines = QAccessible::isActive();
+    if (text == fitText_ && room == fitRoom_ && font().pixelSize() == fitPixelSize_ &&
+        withBuildLines == fitWithBuildLines_)
+        return;
     const int size = fittedPixelSize(font(), text, ownPixelSize_, room);
     if (size != font().pixelSize()) {
         QFont fitted = font();
@@ -44,11 +51,21 @@ void ResultBoxEdit::refresh()
     fitText_ = text;
     fitRoom_ = room;
     fitPixelSize_ = size;
+    fitWithBuildLines_ = withBuildLines;
     // The tooltip, from the box as it now shows its text. An empty box that
     // has none costs nothing more.
     if (text.isEmpty() && toolTip().isEmpty()) return;
-    // setToolTip does nothing when the text is the same.
-    setToolTip(elidedTooltip(valueTooltipText({text, kind_, click(), showsWholeText(*this)})));
+    // setToolTip does nothing when the text is the same. The lines on
+    // building the element take a sweep of its ladder: they are worked out
+    // when the tooltip shows, and kept in the description only while a
+    // screen reader listens.
+    setToolTip(tooltipText(withBuildLines));
+}
+
+QString ResultBoxEdit::tooltipText(bool withBuildLines) const
+{
+    return elidedTooltip(
+        valueTooltipText({text(), kind_, click(), showsWholeText(*this), withBuildLines ? number_ : 0}));
 }
 
 void ResultBoxEdit::showTooltip()
@@ -61,6 +78,10 @@ void ResultBoxEdit::showTooltip()
 bool ResultBoxEdit::event(QEvent* event)
 {
     if (event->type() == QEvent::Paint || event->type() == QEvent::ToolTip) refresh();
+    if (event->type() == QEvent::ToolTip && click()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tooltipText(true), this);
+        return true;
+    }
     return Filled<QLineEdit>::event(event);
 }
 

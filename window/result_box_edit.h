@@ -15,7 +15,8 @@ namespace tesmar {
 
 class ResultBoxEdit : public Filled<QLineEdit> {
 public:
-    ResultBoxEdit(ElementKind kind, QWidget* parent);
+    // The box TextN of an element of that kind.
+    ResultBoxEdit(ElementKind kind, int number, QWidget* parent);
 
     // Written by a Click: the text its pattern shows, the cursor at its start
     // (the leading digits, not a scrolled tail), and what wrote it. Fitted
@@ -41,13 +42,20 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // What the tooltip says; with the lines on building the element (its
+    // parts or winding, its stress) where a Click wrote the box.
+    QString tooltipText(bool withBuildLines) const;
+
     ElementKind kind_;
+    int number_;
     // The box's own font size, taken at its first fit.
     int ownPixelSize_ = 0;
-    // The last fit: its text, its room, and the size it chose.
+    // The last fit: its text, its room, the size it chose, and whether a
+    // screen reader listened.
     QString fitText_;
     int fitRoom_ = -1;
     int fitPixelSize_ = 0;
+    bool fitWithBuildLines_ = false;
     // The text the last Click wrote, and that Click.
     QString clickText_;
     std::optional<ClickWrite> click_;

@@ -2,6 +2,7 @@
 
 #include "core/e_series.h"
 #include "core/parse.h"
+#include "filter/build_text.h"
 #include "qt_text.h"
 
 namespace tesmar {
@@ -14,6 +15,10 @@ QString valueTooltipText(const ResultBoxContent& box)
     // full, as it stands in the box.
     if (!box.shownWhole && !tip.startsWith(box.text + QLatin1Char(' ')))
         tip = tip.isEmpty() ? box.text : box.text + QLatin1Char('\n') + tip;
+    if (box.click && box.buildLinesOf != 0)
+        for (const std::string& line :
+             elementBuildLines(*box.click->section, *box.click->button, box.click->inputs, box.buildLinesOf))
+            tip += QLatin1Char('\n') + qstr(line);
     return tip;
 }
 

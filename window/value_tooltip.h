@@ -32,6 +32,9 @@ struct ResultBoxContent {
     const ClickWrite* click = nullptr;
     // Whether the box, at the size it draws its text, shows all of it.
     bool shownWhole = true;
+    // The box's number where the tooltip tells how to build the element a
+    // Click wrote in it (elementBuildLines); 0 for the value alone.
+    int buildLinesOf = 0;
 };
 
 // Of the value the Click computed while the box holds the text it wrote,

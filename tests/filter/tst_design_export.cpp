@@ -282,41 +282,6 @@ private slots:
                               QStringLiteral("1200000")}));
         QCOMPARE(significantText(1213812.96, 6, TrailingZeros::Trim), std::string("1213813"));
     }
-
-    // The warnings that say what the Click would refuse, in its own words
-    // for each button.
-    void refusedInputWarnings_data()
-    {
-        QTest::addColumn<int>("command");
-        QTest::addColumn<double>("frequency");
-        QTest::addColumn<double>("impedance");
-        QTest::addColumn<QStringList>("warnings");
-        QTest::newRow("taken") << 14 << 10.0 << 50.0 << QStringList{};
-        QTest::newRow("just above 1") << 14 << 1.0000001 << 1.0000001 << QStringList{};
-        QTest::newRow("frequency 1") << 14 << 1.0 << 50.0 << QStringList{QStringLiteral("１ＭＨｚ以上再入力")};
-        QTest::newRow("impedance 1, Command13's own text")
-            << 13 << 10.0 << 1.0 << QStringList{QStringLiteral("１Ω以上再入力#")};
-        QTest::newRow("both empty, Command26's own text")
-            << 26 << 0.0 << 0.0 << QStringList{QStringLiteral("１ＭＨＺ以上再入力"), QStringLiteral("１Ω以上再入力")};
-        QTest::newRow("frequency too large for a double")
-            << 28 << qInf() << 50.0 << QStringList{QStringLiteral("１Ｍｈｚ以上再入力")};
-        // 10.8808 × 1.7e308 ÷ (1.01 × 6.28) leaves the double range: the
-        // Click refuses it with both warnings, and so does the menu.
-        QTest::newRow("an inductance out of range")
-            << 27 << 1.01 << 1.7e308
-            << QStringList{QStringLiteral("１Ｍｚ以上再入力"), QStringLiteral("１Ω以上再入力")};
-    }
-    void refusedInputWarnings()
-    {
-        QFETCH(int, command);
-        QFETCH(double, frequency);
-        QFETCH(double, impedance);
-        QFETCH(QStringList, warnings);
-        QStringList shown;
-        for (std::string_view warning : tesmar::refusedInputWarnings(button(command).design, {frequency, impedance}))
-            shown << QString::fromUtf8(warning.data(), static_cast<qsizetype>(warning.size()));
-        QCOMPARE(shown, warnings);
-    }
 };
 
 QTEST_APPLESS_MAIN(DesignExportTest)

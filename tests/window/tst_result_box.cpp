@@ -148,11 +148,23 @@ private slots:
         hover(edit);
         TRY_VERIFY(QToolTip::isVisible());
         const QString tip = QToolTip::text();
-        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), tip);
+        // The value's three lines, then how to build the element: a winding
+        // for an inductor, parts for a capacitor, the stress at 100 W of
+        // either.
         const QStringList lines = tip.split(u'\n');
-        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.size() > 4, qPrintable(tip));
         QCOMPARE(lines[1], QStringLiteral("E12: ") + e12);
         QCOMPARE(lines[2], QStringLiteral("E24: ") + e24);
+        QVERIFY2(lines[3].startsWith(capacitor ? QStringLiteral("部品: ") : QStringLiteral("巻き方: ")),
+                 qPrintable(lines[3]));
+        QVERIFY2(tip.contains(capacitor ? QStringLiteral("100 W でかかる電圧: 最大 ")
+                                        : QStringLiteral("100 W で流れる電流: 最大 ")),
+                 qPrintable(tip));
+        // The description: the value alone, as long as no screen reader
+        // listens (offscreen none does); the lines on building it are worked
+        // out only when the tooltip shows or a screen reader reads.
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 QStringList(lines.mid(0, 3)).join(u'\n'));
 
         // "0.04976 μH (49.76 nH)", "10150 pF (10.15 nF)", "56.68 pF".
         const QStringList parts = lines[0].split(u' ');
@@ -281,8 +293,11 @@ private slots:
             return;
         }
         // 1 ÷ (6.28 × 10 × 50) × 10^6 pF = 318.47 pF; E12 and E24 330 (+3.6 %): 300 lies farther.
+        // Then its parts: 270 + 47 = 317 pF (−0.46 %) is the nearest E12 pair.
         TRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("318.5 pF\nE12: 330 pF (+3.6 %)\nE24: 330 pF (+3.6 %)"));
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("318.5 pF\nE12: 330 pF (+3.6 %)\nE24: 330 pF (+3.6 %)\n"
+                                                            "部品: 270 pF ∥ 47 pF = 317 pF (−0.46 %)")),
+                 qPrintable(QToolTip::text()));
         // Shown where the box is.
         QWidget* tip = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
