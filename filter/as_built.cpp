@@ -144,13 +144,28 @@ FrequencyRange cutoffSpread(const std::vector<std::vector<LadderElement>>& build
 DbRange responseSpread(const std::vector<std::vector<LadderElement>>& builds, double frequency, double impedance)
 {
     if (builds.empty()) return {};
-    double low = INFINITY, high = -INFINITY;
-    for (const std::vector<LadderElement>& build : builds) {
-        const double power = Reactances(build).s21Squared(2 * std::numbers::pi * frequency, impedance);
-        low = std::min(low, power);
-        high = std::max(high, power);
+    return responseSpreads(builds, {frequency}, impedance).front();
+}
+
+std::vector<DbRange> responseSpreads(const std::vector<std::vector<LadderElement>>& builds,
+                                     const std::vector<double>& frequencies, double impedance)
+{
+    std::vector<DbRange> ranges(frequencies.size());
+    if (builds.empty()) return ranges;
+    std::vector<Reactances> ready;
+    ready.reserve(builds.size());
+    for (const std::vector<LadderElement>& build : builds) ready.emplace_back(build);
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        const double omega = 2 * std::numbers::pi * frequencies[i];
+        double low = INFINITY, high = -INFINITY;
+        for (const Reactances& reactances : ready) {
+            const double power = reactances.s21Squared(omega, impedance);
+            low = std::min(low, power);
+            high = std::max(high, power);
+        }
+        ranges[i] = {10 * std::log10(low), 10 * std::log10(high)};
     }
-    return {10 * std::log10(low), 10 * std::log10(high)};
+    return ranges;
 }
 
 AsBuilt asBuiltLadder(const Section& section, const SectionButton& button, Ladder ladder, const Inputs& inputs)

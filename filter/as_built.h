@@ -53,6 +53,11 @@ struct DbRange {
 // the band the plot shades around the exact curve.
 DbRange responseSpread(const std::vector<std::vector<LadderElement>>& builds, double frequency, double impedance);
 
+// responseSpread at each of several frequencies (MHz), the builds made
+// ready once: a plot's columns.
+std::vector<DbRange> responseSpreads(const std::vector<std::vector<LadderElement>>& builds,
+                                     const std::vector<double>& frequencies, double impedance);
+
 // One ladder of a button as built, at inputs the Click takes.
 struct AsBuilt {
     Ladder ladder = Ladder::Single;

@@ -122,6 +122,34 @@ std::string responseLegendLine(const DrawnLadder& ladder, bool named, const Resp
     return line;
 }
 
+std::vector<AsBuilt> drawnAsBuilt(const Section& section, const SectionButton& button,
+                                  const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
+{
+    std::vector<AsBuilt> built;
+    if (!conditions.fromInputBoxes) return built;
+    const Inputs inputs{conditions.passFrequency, conditions.impedance};
+    for (const DrawnLadder& ladder : ladders) built.push_back(asBuiltLadder(section, button, ladder.ladder, inputs));
+    return built;
+}
+
+namespace {
+
+std::string megahertzText(double megahertz) { return significantText(megahertz, 3, TrailingZeros::Keep); }
+
+std::string lossText(double db) { return signedFixedText(db, 1, TrailingZeros::Keep) + " dB"; }
+
+}  // namespace
+
+std::vector<std::string> responseAsBuiltLines(const AsBuilt& built, const ResponseConditions& conditions)
+{
+    std::string cutoff = "組立 −3 dB: " + (built.cutoff > 0 ? megahertzText(built.cutoff) + " MHz" : "なし");
+    if (built.spread.low > 0)
+        cutoff += " · ±5 % 部品 " + megahertzText(built.spread.low) + "〜" + megahertzText(built.spread.high);
+    std::string loss = shortestText(conditions.passFrequency) + " MHz で " + lossText(built.lossAtPassDb);
+    if (built.passBandFrom > 0) loss += " · 0.5 dB 以内は " + megahertzText(built.passBandFrom) + " MHz から";
+    return {cutoff, loss};
+}
+
 std::string responseDescription(const Section& section, const SectionButton& button,
                                 const ResponseConditions& conditions)
 {
@@ -144,7 +172,21 @@ std::string responseDescription(const Section& section, const SectionButton& but
                                                          : responseFrequencyText(0.5, conditions, TrailingZeros::Trim);
         text += ", " + at + " で " + signedFixedText(halfDb, 0, TrailingZeros::Keep) + " dB";
     }
-    if (!conditions.fromInputBoxes) text += "。" + std::string(builtPartsNeedInputs);
+    if (!conditions.fromInputBoxes) return text + "。" + std::string(builtPartsNeedInputs);
+
+    const std::vector<AsBuilt> built = drawnAsBuilt(section, button, ladders, conditions);
+    text += "。組み立てた部品で ";
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const AsBuilt& ladder = built[i];
+        if (i > 0) text += "; ";
+        if (built.size() > 1) text += ladder.ladder == Ladder::Pi ? "π形: " : "T形: ";
+        text += "−3 dB " + frequency(ladder.cutoff);
+        if (ladder.spread.low > 0)
+            text += " (±5 % の部品で 5〜95 % が " + megahertzText(ladder.spread.low) + "〜" +
+                    megahertzText(ladder.spread.high) + " MHz)";
+        text += ", " + shortestText(conditions.passFrequency) + " MHz で " + lossText(ladder.lossAtPassDb);
+        if (ladder.passBandFrom > 0) text += ", " + megahertzText(ladder.passBandFrom) + " MHz から上は 0.5 dB 以内";
+    }
     return text;
 }
 

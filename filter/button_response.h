@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/inputs.h"
 
+#include "as_built.h"
 #include "button_ladder.h"
 #include "sections/controls.h"
 #include "core/e_series.h"
@@ -103,10 +104,25 @@ std::string responseFrequencyText(double ratio, const ResponseConditions& condit
 // "T  −3 dB: 7.00 MHz · E12 6.55 · E24 7.11", "−3 dB: 0.999 f".
 std::string responseLegendLine(const DrawnLadder& ladder, bool named, const ResponseConditions& conditions);
 
+// Each drawn ladder as built (asBuiltLadder), in the order of `ladders`;
+// none without inputs, like the E12 and E24 figures.
+std::vector<AsBuilt> drawnAsBuilt(const Section& section, const SectionButton& button,
+                                  const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions);
+
+// The two legend lines under a ladder's responseLegendLine for it as built:
+// its −3 dB point and the 5–95 % range of it over builds from parts within
+// ±5 %, then its loss at f and the frequency from which the loss stays
+// within 0.5 dB: "組立 −3 dB: 6.99 MHz · ±5 % 部品 6.77〜7.22",
+// "7 MHz で −3.0 dB · 0.5 dB 以内は 8.64 MHz から".
+std::vector<std::string> responseAsBuiltLines(const AsBuilt& built, const ResponseConditions& conditions);
+
 // The response in words, one sentence per shown ladder, for a screen
 // reader: the −3 dB point exact and (at the inputs) with E12 parts, and
 // |S21| at 0.5 f, rounded to a whole dB; frequencies in MHz at the inputs,
-// else in multiples of f and followed by builtPartsNeedInputs.
+// else in multiples of f and followed by builtPartsNeedInputs. At the
+// inputs, then, each shown ladder as built: its −3 dB point, the 5–95 %
+// range of it with ±5 % parts, its loss at f and the frequency from which
+// the loss stays within 0.5 dB.
 std::string responseDescription(const Section& section, const SectionButton& button,
                                 const ResponseConditions& conditions);
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,33 @@ std::vector<double> sweep(const std::vector<LadderElement>& elements, const Resp
     for (int column = area.left(); column <= area.left() + area.width(); ++column)
         db.push_back(transmissionDb(elements, ratioAtColumn(column) * conditions.passFrequency, conditions.impedance));
     return db;
+}
+
+// The columns' frequencies in MHz.
+std::vector<double> columnFrequencies(const ResponseConditions& conditions)
+{
+    std::vector<double> frequencies;
+    const QRect& area = responseChartArea;
+    for (int column = area.left(); column <= area.left() + area.width(); ++column)
+        frequencies.push_back(ratioAtColumn(column) * conditions.passFrequency);
+    return frequencies;
+}
+
+// The band between the least and the most |S21| of each column, filled.
+void drawSpread(QPainter& painter, const std::vector<DbRange>& spread, const QRect& area, double floor,
+                const QColor& colour)
+{
+    QPolygonF band;
+    for (std::size_t i = 0; i < spread.size(); ++i)
+        band << QPointF(area.left() + double(i), rowAt(area, floor, spread[i].high));
+    for (std::size_t i = spread.size(); i-- > 0;)
+        band << QPointF(area.left() + double(i), rowAt(area, floor, spread[i].low));
+    painter.save();
+    painter.setClipRect(area.adjusted(1, 1, 0, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(band);
+    painter.restore();
 }
 
 void drawCurve(QPainter& painter, const std::vector<double>& db, const QRect& area, double floor, const QPen& pen)
@@ -138,8 +166,9 @@ void drawGrid(QPainter& painter, const Section& section, const SectionButton& bu
                          QStringLiteral("MHz"));
 }
 
-// The −3 dB marks, then the curves: the built ones, then the exact ones
-// over them. A ladder's exact mark runs in its colour from the pass band's
+// At the inputs the shading of each exact curve's spread over builds from
+// ±5 % parts; over it the −3 dB marks, then the curves: the built ones,
+// then the exact ones over them. A ladder's exact mark runs in its colour from the pass band's
 // top to the chart's middle; its E12 mark, lighter and dashed, from there
 // to the chart's bottom.
 void drawCurves(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions,
@@ -148,6 +177,19 @@ void drawCurves(QPainter& painter, const std::vector<DrawnLadder>& ladders, cons
     const QRect& pass = responsePassArea;
     const QRect& chart = responseChartArea;
     const int middle = chart.top() + chart.height() / 2;
+    if (conditions.fromInputBoxes) {
+        const std::vector<double> frequencies = columnFrequencies(conditions);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const DrawnLadder& ladder : ladders) {
+            if (!ladder.exactDrawn) continue;
+            const std::vector<DbRange> spread = responseSpreads(randomBuilds(ladder.elements, responseShadingBuilds),
+                                                                frequencies,
+                                                                conditions.impedance);
+            drawSpread(painter, spread, pass, responsePassFloorDb, responseSpreadColour(ladder.ladder));
+            drawSpread(painter, spread, chart, floor, responseSpreadColour(ladder.ladder));
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     // One whole-pixel column each, unblended.
     const auto mark = [&](double cutoff, const QPen& pen, int top, int bottom) {
         if (!(cutoff > 0)) return;
@@ -182,10 +224,12 @@ void drawCurves(QPainter& painter, const std::vector<DrawnLadder>& ladders, cons
 }
 
 // Below the chart, a line per ladder: its colour (a solid sample) and its
-// responseLegendLine; then the key of the two kinds of line, where the dashed sample
-// means only the E12 build; without inputs, the line that says where the
-// E12 and E24 figures went.
-void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, const ResponseConditions& conditions)
+// responseLegendLine, then (at the inputs) its lines as built, under its
+// figures; then the key of the two kinds of line, where the dashed sample
+// means only the E12 build, and of the shading; without inputs, the line
+// that says where the E12 and E24 figures went.
+void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, const std::vector<AsBuilt>& built,
+                const ResponseConditions& conditions)
 {
     const QFontMetrics metrics(painter.font());
     const auto sample = [&](int left, int y, const QPen& pen) {
@@ -198,12 +242,20 @@ void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, cons
                          Qt::AlignLeft | Qt::AlignVCenter,
                          line);
     };
+    const bool named = ladders.size() > 1;
+    // The lines as built start under the −3 dB of the ladder's line.
+    const int builtLeft = 32 + (named ? metrics.horizontalAdvance(QStringLiteral("T  ")) : 0);
     int top = responseLegendTop;
-    for (const DrawnLadder& ladder : ladders) {
+    for (std::size_t i = 0; i < ladders.size(); ++i) {
+        const DrawnLadder& ladder = ladders[i];
         sample(8, top + responseTextLineHeight / 2, curvePen(responseLadderColour(ladder.ladder), false));
-        const QString line = qstr(responseLegendLine(ladder, ladders.size() > 1, conditions));
-        text(32, top, line);
+        text(32, top, qstr(responseLegendLine(ladder, named, conditions)));
         top += responseTextLineHeight;
+        if (i < built.size())
+            for (const std::string& line : responseAsBuiltLines(built[i], conditions)) {
+                text(builtLeft, top, qstr(line));
+                top += responseTextLineHeight;
+            }
     }
     if (!conditions.fromInputBoxes) {
         text(8, top, qstr(std::string(builtPartsNeedInputs)));
@@ -213,9 +265,15 @@ void drawLegend(QPainter& painter, const std::vector<DrawnLadder>& ladders, cons
     sample(8, y, curvePen(ink, false));
     const QString exact = QStringLiteral("計算値");
     text(32, top, exact);
-    const int builtLeft = 32 + metrics.horizontalAdvance(exact) + 16;
-    sample(builtLeft, y, curvePen(ink, true));
-    text(builtLeft + 24, top, QStringLiteral("E12 部品"));
+    const int dashedLeft = 32 + metrics.horizontalAdvance(exact) + 16;
+    sample(dashedLeft, y, curvePen(ink, true));
+    const QString e12 = QStringLiteral("E12 部品");
+    text(dashedLeft + 24, top, e12);
+    const int shadedLeft = dashedLeft + 24 + metrics.horizontalAdvance(e12) + 16;
+    QColor shade = ink;
+    shade.setAlpha(responseSpreadColour(Ladder::T).alpha());
+    painter.fillRect(QRect(shadedLeft, y - 4, 19, 9), shade);
+    text(shadedLeft + 24, top, QStringLiteral("±5 % 部品"));
 }
 
 }  // namespace
@@ -224,6 +282,12 @@ QColor responseLadderColour(Ladder ladder) { return ladder == Ladder::Pi ? piCol
 QColor responseBuiltMarkerColour(Ladder ladder)
 {
     return ladder == Ladder::Pi ? piBuiltMarkerColour : tBuiltMarkerColour;
+}
+QColor responseSpreadColour(Ladder ladder)
+{
+    QColor colour = responseLadderColour(ladder);
+    colour.setAlpha(64);
+    return colour;
 }
 
 double responsePlotX(double ratio)
@@ -238,8 +302,12 @@ QImage responsePlotImage(const Section& section, const SectionButton& button, co
 {
     const std::vector<DrawnLadder> ladders = drawnLadders(section, button, conditions);
     const double floor = responseChartFloorDb(ladders, conditions);
-    // A line per ladder and the key's (or the line that stands for it).
-    const int height = responseLegendTop + responseTextLineHeight * int(ladders.size() + 1) + 4;
+    const std::vector<AsBuilt> built = drawnAsBuilt(section, button, ladders, conditions);
+    // A line per ladder, its lines as built, and the key's (or the line
+    // that stands for it).
+    int lines = int(ladders.size()) + 1;
+    for (const AsBuilt& ladder : built) lines += int(responseAsBuiltLines(ladder, conditions).size());
+    const int height = responseLegendTop + responseTextLineHeight * lines + 4;
 
     QImage image(QSize(responsePlotWidth, height) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -250,7 +318,7 @@ QImage responsePlotImage(const Section& section, const SectionButton& button, co
     painter.setFont(font);
     drawGrid(painter, section, button, conditions, floor);
     drawCurves(painter, ladders, conditions, floor);
-    drawLegend(painter, ladders, conditions);
+    drawLegend(painter, ladders, built, conditions);
     return image;
 }
 

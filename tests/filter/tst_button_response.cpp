@@ -6,6 +6,7 @@
 #include "filter/button_response.h"
 #include "sections/sections.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -236,7 +237,89 @@ private slots:
         QFETCH(QString, description);
         const FoundButton found = findSectionButton(command);
         const ResponseConditions conditions = responseConditions(readInputs(frequency.toStdString(), "50"));
-        QCOMPARE(QString::fromStdString(responseDescription(*found.section, *found.button, conditions)), description);
+        const QString text = QString::fromStdString(responseDescription(*found.section, *found.button, conditions));
+        // At the inputs the filter as built follows (descriptionAsBuilt).
+        if (frequency.isEmpty()) QCOMPARE(text, description);
+        else QVERIFY2(text.startsWith(description + QStringLiteral("。組み立てた部品で ")), qPrintable(text));
+    }
+
+    // The filter as built in words, after the sentence above, per shown
+    // ladder; its parts worked by hand, the figures from ngspice runs of
+    // these netlists (V1 in 0 ac 1, RS in a 50, the ladder from a to out,
+    // RL out 0 50; |S21| = vdb(out) + 6.0206; −3 dB at −3.0103):
+    // - order 2 constant-K (Command1) at 7 MHz: 454.96 pF is 3.3 % from
+    //   E12 470, so 390 ∥ 68 = 458 pF (+0.67 %); 1.1374 μH on T-50-2
+    //   (A_L 49, mix 2 below 10 MHz): 100·√(1.1374/49) = 15.2, 15 turns,
+    //   49 × 15² / 10⁴ = 1.1025 μH. "C1 a out 458p, L1 out 0 1.1025u":
+    //   −3 dB at 5.009112 MHz, −1.011934 dB at 7 MHz, −0.5 dB last crossed
+    //   rising at 8.478111 MHz. Its ±5 % range, by hand: the −3 dB point
+    //   goes nearly as 1/√(LC), so its logarithm moves by −(δL + δC)/2; the
+    //   sum of two uniform ±5 % is triangular on ±10 %, whose 5 % point is
+    //   −10 % + 10 % × √0.1 = −6.84 %: 5.0091 × (1 ∓ 0.0342) = 4.838 to
+    //   5.180 MHz (to 0.02 MHz: the ratio L/C moves it a little too).
+    // - order 5 Butterworth (Command14) at 7 MHz. T: 736.14 pF → 680 ∥ 56 =
+    //   736, 0.70295 μH → 12 turns on T-50-2 = 0.7056 μH, 227.48 pF → 180 ∥ 47
+    //   = 227: "C1 a b 736p, L1 b 0 0.7056u, C2 b c 227p, L2 c 0 0.7056u,
+    //   C3 c out 736p": −3 dB 6.988232 MHz, −2.974026 dB at 7 MHz, −0.5 dB
+    //   from 8.635063 MHz; its range about 6.78 to 7.21 MHz as the issue
+    //   that asked for it gives it (to 0.05 MHz). π: 1.84035 μH → 19 turns
+    //   = 1.7689 μH, 281.18 pF → 270 ∥ 12 = 282, 0.56870 μH → 11 turns =
+    //   0.5929 μH: "L1 a 0 1.7689u, C1 a b 282p, L2 b 0 0.5929u, C2 b out
+    //   282p, L3 out 0 1.7689u": −3 dB 6.804915 MHz, −2.396804 dB at 7 MHz,
+    //   −0.5 dB from 8.233817 MHz; its range only around its −3 dB point
+    //   (within −4.8 % and +5.3 %, all parts 5 % high or low).
+    void descriptionAsBuilt_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("asBuilt");       // %1〜%2: the ranges, read below
+        QTest::addColumn<QList<double>>("ranges");  // low, high per ladder; 0: only around −3 dB
+        QTest::addColumn<double>("within");         // MHz
+        QTest::newRow("order 2 constant-K, 7 MHz")
+            << 1
+            << "−3 dB 5.01 MHz (±5 % の部品で 5〜95 % が %1〜%2 MHz), 7 MHz で −1.0 dB, 8.48 MHz から上は 0.5 dB 以内"
+            << QList<double>{4.838, 5.180} << 0.02;
+        QTest::newRow("order 5 Butterworth, 7 MHz") << 14
+                                                    << "T形: −3 dB 6.99 MHz (±5 % の部品で 5〜95 % が %1〜%2 MHz), 7 "
+                                                       "MHz で −3.0 dB, 8.64 MHz から上は 0.5 dB 以内; "
+                                                       "π形: −3 dB 6.80 MHz (±5 % の部品で 5〜95 % が %3〜%4 MHz), 7 "
+                                                       "MHz で −2.4 dB, 8.23 MHz から上は 0.5 dB 以内"
+                                                    << QList<double>{6.78, 7.21, 0, 0} << 0.05;
+    }
+    void descriptionAsBuilt()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, asBuilt);
+        QFETCH(QList<double>, ranges);
+        QFETCH(double, within);
+        const FoundButton found = findSectionButton(command);
+        const ResponseConditions conditions = responseConditions(readInputs("7", "50"));
+        const QString text = QString::fromStdString(responseDescription(*found.section, *found.button, conditions));
+        // The same inputs, the same figures.
+        QCOMPARE(QString::fromStdString(responseDescription(*found.section, *found.button, conditions)), text);
+
+        const qsizetype start = text.indexOf(QStringLiteral("。組み立てた部品で "));
+        QVERIFY2(start > 0, qPrintable(text));
+        const QString tail = text.mid(start + QStringLiteral("。組み立てた部品で ").size());
+        QString pattern = asBuilt;
+        for (int n = 1; n <= ranges.size(); ++n) pattern.replace(QStringLiteral("%%1").arg(n), QStringLiteral("RANGE"));
+        pattern =
+            QRegularExpression::escape(pattern).replace(QStringLiteral("RANGE"), QStringLiteral("(\\d+\\.\\d\\d)"));
+        const QRegularExpressionMatch match =
+            QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(tail);
+        QVERIFY2(match.hasMatch(), qPrintable(tail));
+        // Each ladder's −3 dB as built, from the text, with its range.
+        const QRegularExpression cutoffs(QStringLiteral("−3 dB (\\d+\\.\\d\\d) MHz"));
+        QList<double> cutoff;
+        for (const QRegularExpressionMatch& m : cutoffs.globalMatch(tail)) cutoff << m.captured(1).toDouble();
+        QCOMPARE(cutoff.size() * 2, ranges.size());
+        for (int n = 0; n < ranges.size(); ++n) {
+            const double figure = match.captured(n + 1).toDouble();
+            const double own = cutoff[n / 2];
+            if (ranges[n] > 0) QVERIFY2(std::abs(figure - ranges[n]) <= within, qPrintable(QString::number(figure)));
+            else
+                QVERIFY2(n % 2 == 0 ? figure < own && figure > own / 1.053 : figure > own && figure < own / 0.95,
+                         qPrintable(QString::number(figure)));
+        }
     }
 
     // The chart reaches the deepest loss at 0.1 f, to the next 20 dB, never

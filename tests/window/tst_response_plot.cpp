@@ -1,7 +1,9 @@
 // A button's response plot read off its pixels, without Form1: the marks
 // at the −3 dB points in their ladder's colours, the E12 curves dashed, the
-// legend whole, with its dashed sample only for the E12 build.
+// spread of ±5 % builds shaded around the exact curve, the legend whole,
+// with its dashed sample only for the E12 build.
 #include "core/ladder_response.h"
+#include "filter/as_built.h"
 #include "filter/button_response.h"
 #include "sections/sections.h"
 #include "window/response_plot.h"
@@ -189,6 +191,7 @@ private slots:
         QTest::newRow("order 5 Bessel, 7 MHz") << 15 << "7" << 2;
         QTest::newRow("order 5 Butterworth, 7 MHz") << 14 << "7" << 2;
         QTest::newRow("order 2 Butterworth, 7 MHz") << 3 << "7" << 1;
+        QTest::newRow("order 9 constant-K, 7 MHz") << 29 << "7" << 2;
         QTest::newRow("order 5 Bessel, empty") << 15 << "" << 1;
     }
     void legendSamplesAndKey()
@@ -210,13 +213,107 @@ private slots:
             QVERIFY(isGrey(solid.colour) && isDark(solid.colour) && !solid.dashed);
             QVERIFY(isGrey(dashed.colour) && isDark(dashed.colour) && dashed.dashed);
         }
-        // The last line's text ends at least two rows above the image's edge.
+        // The lines of text: a line per ladder, at the inputs two more for it
+        // as built, then the key or the line in its place. The last line's
+        // text lies below all the others (15 pixels each, from 37 below the
+        // chart) and ends at least two rows above the image's edge.
+        const int lines = ladders * (atInputs ? 3 : 1) + 1;
         int lastInk = 0;
         for (int y = 0; y < plot.height(); ++y)
             for (int x = 0; x < plot.width(); ++x)
                 if (isDark(plot.pixelColor(x, y))) lastInk = y;
-        QVERIFY2(lastInk > responseChartArea.bottom() + 30 + 15 * ladders && lastInk <= plot.height() - 3,
+        QVERIFY2(lastInk > responseChartArea.bottom() + 37 + 15 * (lines - 1) && lastInk <= plot.height() - 3,
                  qPrintable(QStringLiteral("ink to row %1 of %2").arg(lastInk).arg(plot.height())));
+        // The key's shaded sample: a block of one light, not white, colour
+        // at least 15 by 7 pixels on the key's line, right of its two line
+        // samples.
+        if (atInputs) {
+            const int keyTop = responseChartArea.bottom() + 37 + 15 * (lines - 1);
+            bool shaded = false;
+            for (int y = keyTop; y + 7 <= keyTop + 15 && !shaded; ++y)
+                for (int x = 120; x + 15 <= plot.width() && !shaded; ++x) {
+                    const QColor corner = plot.pixelColor(x, y);
+                    if (isWhite(corner) || corner.lightness() < 150) continue;
+                    bool same = true;
+                    for (int dy = 0; dy < 7 && same; ++dy)
+                        for (int dx = 0; dx < 15 && same; ++dx) same = plot.pixelColor(x + dx, y + dy) == corner;
+                    shaded = same;
+                }
+            QVERIFY(shaded);
+        }
+    }
+
+    // The spread of builds from ±5 % parts, shaded in the ladder's colour
+    // around its exact curve, read in the pass band's scale (0 dB at row
+    // 24, 20 rows to the dB) on the fifth-order バターワース. Its exact T
+    // ladder at 7 MHz, 50 Ω (g = 0.618, 1.618, 2 with the program's 6.28 for
+    // 2π): C 736.142 pF, L 0.702946 μH, C 227.48 pF, L 0.702946, C 736.142;
+    // at F every value 7/F times that. The builds are randomBuilds of that
+    // hand-written ladder (the builds the plot makes, seeded), their least
+    // and most |S21| taken here at each column's two edges (a column spans
+    // 10^((x − 40)/131 − 1) f to the next): every pixel in the band narrowed
+    // to both edges, away from the exact curve's stroke, is coloured (a
+    // curve crossing the shading blends to some colour too), none left
+    // white or grey. Shading around the E12 curve or around the ladder as
+    // built leaves some white: at 28 MHz the ladder as built, its inductors
+    // at whole turns, has its −3 dB point at 26.2 MHz. Without inputs (the
+    // same ladder at f = 1) the same pixels are white or grey.
+    void spreadShaded_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("order 5 Butterworth, 7 MHz") << "7";
+        QTest::newRow("order 5 Butterworth, 28 MHz") << "28";
+        QTest::newRow("order 5 Butterworth, 14 MHz") << "14";
+        QTest::newRow("order 5 Butterworth, empty") << "";
+    }
+    void spreadShaded()
+    {
+        QFETCH(QString, frequency);
+        const bool atInputs = !frequency.isEmpty();
+        const double f = atInputs ? frequency.toDouble() : 1;
+        std::vector<LadderElement> exact = ladderFrom(QStringLiteral("C736.142 L0.702946 C227.48 L0.702946 C736.142"));
+        for (LadderElement& element : exact) element.value *= 7 / f;
+        const auto builds = randomBuilds(exact, responseShadingBuilds);
+        const auto spreadAt = [&](double x) {
+            const double megahertz = f * std::pow(10.0, (x - 40) / 131 - 1);
+            double low = 0, high = -1000;
+            for (const auto& build : builds) {
+                const double db = transmissionDb(build, megahertz, 50);
+                low = std::min(low, db);
+                high = std::max(high, db);
+            }
+            return std::pair{low, high};
+        };
+        const auto rowOf = [](double db) { return responsePassArea.top() - 20 * db; };
+        const QImage plot = plotOf(14, frequency.toLatin1().constData(), "50");
+        const QRect& pass = responsePassArea;
+        int checked = 0;
+        // The exact −3 dB mark's column, at 6.28/2π f.
+        const long mark = std::lround(columnOf(6.28 / (2 * std::numbers::pi)));
+        for (int x = pass.left() + 2; x < pass.right() - 1; ++x) {
+            if (x == mark) continue;
+            const auto [lowLeft, highLeft] = spreadAt(x);
+            const auto [lowRight, highRight] = spreadAt(x + 1);
+            const double top = rowOf(std::min(highLeft, highRight)) + 1;
+            const double bottom = rowOf(std::max(lowLeft, lowRight)) - 1;
+            // The exact curve's stroke, 2 pixels wide, from a column before
+            // to a column after, and a pixel more.
+            double strokeTop = 1e9, strokeBottom = -1e9;
+            for (int dx = -1; dx <= 2; ++dx) {
+                const double row = rowOf(transmissionDb(exact, f * std::pow(10.0, (x + dx - 40) / 131.0 - 1), 50));
+                strokeTop = std::min(strokeTop, row - 2);
+                strokeBottom = std::max(strokeBottom, row + 2);
+            }
+            for (int y = std::max(pass.top() + 1, int(std::ceil(top))); y <= std::min(pass.bottom() - 1, int(bottom));
+                 ++y) {
+                if (y >= strokeTop && y <= strokeBottom) continue;
+                const QColor c = plot.pixelColor(x, y);
+                QVERIFY2((c.hsvSaturation() >= 10) == atInputs,
+                         qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(c.name())));
+                ++checked;
+            }
+        }
+        QVERIFY2(checked >= 20, qPrintable(QString::number(checked)));
     }
 
     // The E12 curves are dashed: the fifth-order ベッセル's π ladder with E12
@@ -259,14 +356,22 @@ private slots:
         QVERIFY2(gaps >= 1, qPrintable(QStringLiteral("%1 gaps in %2 columns").arg(gaps).arg(clear)));
     }
 
-    // How long the whole tooltip image takes (for the tooltip's 50 ms).
+    // How long the whole tooltip image takes, with the filter as built and
+    // the shaded spread (for the tooltip's 50 ms), at scale 1 and 2.
+    void benchmarkPlot_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
     void benchmarkPlot()
     {
+        QFETCH(double, scale);
         const FoundButton found = findSectionButton(31);  // order 9 Bessel: the most curves
         const ResponseConditions conditions = responseConditions(readInputs("7", "50"));
         QBENCHMARK
         {
-            const QImage plot = responsePlotImage(*found.section, *found.button, conditions, 2);
+            const QImage plot = responsePlotImage(*found.section, *found.button, conditions, scale);
             QVERIFY(!plot.isNull());
         }
     }
