@@ -27,12 +27,12 @@ void appendWinding(std::vector<std::string>& lines, const Winding& winding)
 {
     if (!winding.toroids.empty()) {
         const ToroidWinding& first = winding.toroids.front();
-        lines.push_back("巻き方: " + toroidLine(first) + "（" + std::string(first.core->colour) + "）で " +
-                        microhenry(first.achieved) + "（" + deviationText(first.deviationPercent, 1) +
-                        "、A_L の公差 ±5 %）");
+        lines.push_back("巻き方: " + toroidLine(first) + " (" + std::string(first.core->colour) + ") で " +
+                        microhenry(first.achieved) + " (" + deviationText(first.deviationPercent, 1) +
+                        "、A_L の公差 ±5 %)");
         if (first.fits())
             lines.push_back("線: 直径 " + mm(first.wireMm, 2) + " のエナメル線を " + mm(first.wireLengthMm, 0) +
-                            "（両端のリード " + mm(leadMm, 0) + " ずつを含む）");
+                            " (両端のリード " + mm(leadMm, 0) + " ずつを含む)");
         else lines.push_back("直径 " + mm(wireDiametersMm.front(), 2) + " の線でも一層に収まりません。");
         std::string others = "ほかのコア: ";
         for (std::size_t i = 1; i < winding.toroids.size(); ++i)
@@ -42,14 +42,16 @@ void appendWinding(std::vector<std::string>& lines, const Winding& winding)
         const AirCoil& coil = *winding.air;
         lines.push_back("巻き方: 空芯コイル。直径 " + mm(coil.wireMm, 2) + " の線を " + mm(coil.formerMm, 0) +
                         " のドリルに " + integerText(coil.turns) + " 回巻き、長さ " + mm(coil.lengthMm, 1) +
-                        " に広げる（線 " + mm(coil.wireLengthMm, 0) + "）");
+                        " に広げる (線 " + mm(coil.wireLengthMm, 0) + ")");
         lines.push_back("巻き間隔を詰めると値が増え、広げると減ります。これで合わせてください。");
     } else {
         lines.push_back("巻き方: この値に合う巻き方はありません。");
     }
 }
 
-std::string stressTail() { return "（ピーク、f から 10 f まで。電力の平方根に比例）"; }
+// The stress scales with the square root of the power; said once, short,
+// so that the tooltip line stays on one line.
+std::string stressTail() { return " ピーク (f〜10 f、√P に比例)"; }
 
 }  // namespace
 
@@ -104,7 +106,7 @@ std::vector<std::string> asBuiltLines(const Section& section, const SectionButto
         const std::string name = ladder == Ladder::T ? "T 形 " : ladder == Ladder::Pi ? "π 形 " : "";
         std::string line = name + "組み立てた値で −3 dB: " + (built.cutoff > 0 ? mhz(built.cutoff) : "なし");
         if (built.spread.low > 0)
-            line += "、±5 % の部品では " + mhz(built.spread.low) + "〜" + mhz(built.spread.high) + "（5〜95 %）";
+            line += "、±5 % の部品では " + mhz(built.spread.low) + "〜" + mhz(built.spread.high) + " (5〜95 %)";
         lines.push_back(line);
         std::string loss = name + "f での損失 " + signedFixedText(built.lossAtPassDb, 1, TrailingZeros::Keep) + " dB";
         if (built.passBandFrom > 0) loss += "、0.5 dB 以内になるのは " + mhz(built.passBandFrom) + " から";

@@ -1,6 +1,7 @@
 #include "result_box_edit.h"
 
 #include "core/format.h"
+#include "fonts.h"
 #include "qt_text.h"
 #include "tooltip_key.h"
 #include "whole_text.h"
@@ -79,7 +80,13 @@ bool ResultBoxEdit::event(QEvent* event)
 {
     if (event->type() == QEvent::Paint || event->type() == QEvent::ToolTip) refresh();
     if (event->type() == QEvent::ToolTip && click()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tooltipText(true), this);
+        // In the window's own face, whose Latin letters and kana are one
+        // font: in the default face a line that mixes them can be drawn in
+        // the fallback face's wider Latin letters, wider than the tooltip
+        // was measured, and lose its end.
+        const QString markup = QStringLiteral("<p style=\"white-space:pre; font-family:'%1'\">%2</p>")
+                                   .arg(windowFont().family(), tooltipText(true).toHtmlEscaped());
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), markup, this);
         return true;
     }
     return Filled<QLineEdit>::event(event);

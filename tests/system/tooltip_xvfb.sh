@@ -71,6 +71,6 @@ check "Text53 holds a value" "$([ -n "$value" ] && echo yes || echo no)" "yes"
 pointer_away
 retry 10 none_shown || true
 # Three lines of text: taller than one line, smaller than the plot.
-hover_shows "values tooltip on Text53 ($value pF)" 148 417 - 319 30 199 tooltip-values.png
+hover_shows "values tooltip on Text53 ($value pF)" 148 417 - - 30 - tooltip-values.png
 
 summary

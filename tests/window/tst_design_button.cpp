@@ -153,8 +153,12 @@ private slots:
         const std::vector<LadderElement> builtE12 = ladderFrom(QStringLiteral("C330 L0.82"));
         const double e12 = cutoffFrequency(builtE12, 50, 0.7, 70);
         QVERIFY(e12 > 6 && e12 < 8);
-        QCOMPARE(access->text(QAccessible::Description),
-                 QStringLiteral("−3 dB 7.00 MHz (E12 部品 %1 MHz), 3.5 MHz で −12 dB").arg(e12, 0, 'f', 2));
+        // Then the ladder as built, in a sentence of its own.
+        const QString described = access->text(QAccessible::Description);
+        QVERIFY2(described.startsWith(
+                     QStringLiteral("−3 dB 7.00 MHz (E12 部品 %1 MHz), 3.5 MHz で −12 dB。組み立てた部品で ")
+                         .arg(e12, 0, 'f', 2)),
+                 qPrintable(described));
 
         // Another frequency: read again, the same response scaled.
         setInputs("14", "50");

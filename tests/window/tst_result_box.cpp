@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <cmath>
@@ -40,6 +41,17 @@ QMenu* contextMenu(QLineEdit* box)
 }
 
 }  // namespace
+
+// The text of the tooltip shown, as its lines read: a written box's
+// tooltip is shown as rich text.
+QString shownTooltip()
+{
+    const QString shown = QToolTip::text();
+    if (!Qt::mightBeRichText(shown)) return shown;
+    QTextDocument document;
+    document.setHtml(shown);
+    return document.toPlainText().replace(QChar::LineSeparator, u'\n');
+}
 
 class ResultBoxTest : public QObject {
     Q_OBJECT
@@ -147,7 +159,7 @@ private slots:
         const double value = capacitor ? k / (6.28 * f * z) * 1e6 : k * z / (6.28 * f);
         hover(edit);
         TRY_VERIFY(QToolTip::isVisible());
-        const QString tip = QToolTip::text();
+        const QString tip = shownTooltip();
         // The value's three lines, then how to build the element: a winding
         // for an inductor, parts for a capacitor, the stress at 100 W of
         // either.
@@ -215,7 +227,7 @@ private slots:
         TRY_COMPARE(access->text(QAccessible::Description), typed);
         hover(inductor);
         TRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), typed);
+        QCOMPARE(shownTooltip(), typed);
         hideTooltip();
 
         // Full-width digits after a blank (put in as an input method would: key
@@ -258,13 +270,13 @@ private slots:
         box->setText(QStringLiteral("47"));
         hover(box);
         TRY_VERIFY(QToolTip::isVisible());
-        QVERIFY(QToolTip::text().startsWith(QStringLiteral("47 pF\n")));
+        QVERIFY(shownTooltip().startsWith(QStringLiteral("47 pF\n")));
         hideTooltip();
         // No event handled between the change and the hover: no paint.
         box->setText(QStringLiteral("1500"));
         hover(box);
         TRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("1500 pF (1.5 nF)\nE12: 1.5 nF (±0.0 %)\nE24: 1.5 nF (±0.0 %)"));
+        QCOMPARE(shownTooltip(), QStringLiteral("1500 pF (1.5 nF)\nE12: 1.5 nF (±0.0 %)\nE24: 1.5 nF (±0.0 %)"));
     }
 
     // Ctrl+F1 on the focused box shows its tooltip at the box, as the pointer
@@ -295,9 +307,9 @@ private slots:
         // 1 ÷ (6.28 × 10 × 50) × 10^6 pF = 318.47 pF; E12 and E24 330 (+3.6 %): 300 lies farther.
         // Then its parts: 270 + 47 = 317 pF (−0.46 %) is the nearest E12 pair.
         TRY_VERIFY(QToolTip::isVisible());
-        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("318.5 pF\nE12: 330 pF (+3.6 %)\nE24: 330 pF (+3.6 %)\n"
-                                                            "部品: 270 pF ∥ 47 pF = 317 pF (−0.46 %)")),
-                 qPrintable(QToolTip::text()));
+        QVERIFY2(shownTooltip().startsWith(QStringLiteral("318.5 pF\nE12: 330 pF (+3.6 %)\nE24: 330 pF (+3.6 %)\n"
+                                                          "部品: 270 pF ∥ 47 pF = 317 pF (−0.46 %)")),
+                 qPrintable(shownTooltip()));
         // Shown where the box is.
         QWidget* tip = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
