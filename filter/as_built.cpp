@@ -182,10 +182,4 @@ AsBuilt asBuiltLadder(const Section& section, const SectionButton& button, Ladde
     return result;
 }
 
-double asBuiltCutoff(const Section& section, const SectionButton& button, Ladder ladder, const Inputs& inputs)
-{
-    const double f = inputs.passFrequency, z = inputs.impedance;
-    return cutoffFrequency(asBuiltElements(buttonLadder(section, button, ladder, f, z), f), z, 0.1 * f, 10 * f);
-}
-
 }  // namespace tesmar

@@ -71,7 +71,4 @@ struct AsBuilt {
 
 AsBuilt asBuiltLadder(const Section& section, const SectionButton& button, Ladder ladder, const Inputs& inputs);
 
-// The −3 dB point (MHz) of the ladder as built, between 0.1 f and 10 f.
-double asBuiltCutoff(const Section& section, const SectionButton& button, Ladder ladder, const Inputs& inputs);
-
 }  // namespace tesmar

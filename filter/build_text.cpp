@@ -1,6 +1,5 @@
 #include "build_text.h"
 
-#include "as_built.h"
 #include "button_ladder.h"
 #include "capacitor_pair.h"
 #include "core/format.h"
@@ -11,8 +10,6 @@
 
 namespace tesmar {
 namespace {
-
-std::string mhz(double value) { return significantText(value, 3, TrailingZeros::Keep) + " MHz"; }
 
 std::string mm(double value, int decimals) { return fixedText(value, decimals, TrailingZeros::Trim) + " mm"; }
 
@@ -92,25 +89,6 @@ std::vector<std::string> elementBuildLines(const Section& section, const Section
         if (element.value < smallInductance)
             lines.push_back("20 nH 未満です。リード 1 mm で約 1 nH "
                             "ある配線のインダクタンスと同じ程度なので、リードを短くしてください。");
-    }
-    return lines;
-}
-
-std::vector<std::string> asBuiltLines(const Section& section, const SectionButton& button, const Inputs& inputs)
-{
-    std::vector<std::string> lines;
-    if (!judgeInputs(button.design, inputs).accepted()) return lines;
-    const std::vector<Ladder> ladders = sectionLadders(section);
-    for (Ladder ladder : ladders) {
-        const AsBuilt built = asBuiltLadder(section, button, ladder, inputs);
-        const std::string name = ladder == Ladder::T ? "T 形 " : ladder == Ladder::Pi ? "π 形 " : "";
-        std::string line = name + "組み立てた値で −3 dB: " + (built.cutoff > 0 ? mhz(built.cutoff) : "なし");
-        if (built.spread.low > 0)
-            line += "、±5 % の部品では " + mhz(built.spread.low) + "〜" + mhz(built.spread.high) + " (5〜95 %)";
-        lines.push_back(line);
-        std::string loss = name + "f での損失 " + signedFixedText(built.lossAtPassDb, 1, TrailingZeros::Keep) + " dB";
-        if (built.passBandFrom > 0) loss += "、0.5 dB 以内になるのは " + mhz(built.passBandFrom) + " から";
-        lines.push_back(loss);
     }
     return lines;
 }

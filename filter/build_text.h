@@ -26,11 +26,4 @@ inline constexpr double smallInductance = 0.02;  // μH
 std::vector<std::string> elementBuildLines(const Section& section, const SectionButton& button, const Inputs& inputs,
                                            int box);
 
-// The lines under a design button's plot for the filter as built, one or
-// two per ladder of the section (T and π named for an odd order): the −3 dB
-// point as built, its 5–95 % range over builds from parts within ±5 %, the
-// loss at f and the frequency from which the loss stays within 0.5 dB.
-// Empty where the Click would refuse the inputs.
-std::vector<std::string> asBuiltLines(const Section& section, const SectionButton& button, const Inputs& inputs);
-
 }  // namespace tesmar

@@ -301,21 +301,9 @@ private slots:
     {
         const FoundButton found = findSectionButton(14);
         QVERIFY(tesmar::elementBuildLines(*found.section, *found.button, {1, 50}, 16).empty());
-        QVERIFY(asBuiltLines(*found.section, *found.button, {7, 1}).empty());
         // A box the button does not write.
         QVERIFY(tesmar::elementBuildLines(*found.section, *found.button, {7, 50}, 3).empty());
         QVERIFY(!tesmar::elementBuildLines(*found.section, *found.button, {7, 50}, 16).empty());
-    }
-
-    void asBuiltLinesNameBothLadders()
-    {
-        const FoundButton found = findSectionButton(14);
-        const QStringList lines = joined(asBuiltLines(*found.section, *found.button, {7, 50}));
-        QCOMPARE(lines.size(), 4);
-        QVERIFY2(lines[0].startsWith(QStringLiteral("T 形")) && lines[0].contains(QStringLiteral("5〜95 %")),
-                 qPrintable(lines[0]));
-        QVERIFY2(lines[1].contains(QStringLiteral("f での損失 −3.0 dB")), qPrintable(lines[1]));
-        QVERIFY(lines[2].startsWith(QStringLiteral("π 形")));
     }
 };
 

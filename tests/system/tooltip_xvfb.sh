@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts the program in a real X server, types 7 MHz and 50 Ω, and rests the
-# pointer on a section button and then on a result box as a person would:
+# pointer on a section button and then on two result boxes as a person would:
 # each time a tooltip window (an override-redirect window) must appear, the
 # button's large enough for its plot, and go again when the pointer leaves.
 # Usage: tooltip_xvfb.sh path/to/tesmar path/to/window_image [PICTURES_DIR]
-# With PICTURES_DIR, the two tooltip windows are saved there as
-# tooltip-response.png and tooltip-values.png.
+# With PICTURES_DIR, the tooltip windows are saved there as
+# tooltip-response.png, tooltip-values.png (a capacitor's) and
+# tooltip-inductor.png.
 set -euo pipefail
 binary=$1
 window_image=$2
@@ -70,7 +71,12 @@ value=$(read_box 148 417)
 check "Text53 holds a value" "$([ -n "$value" ] && echo yes || echo no)" "yes"
 pointer_away
 retry 10 none_shown || true
-# Three lines of text: taller than one line, smaller than the plot.
+# Lines of text, taller than one line: the value, the nearest E12 and E24
+# values, then the parts to build it with and their stress.
 hover_shows "values tooltip on Text53 ($value pF)" 148 417 - - 30 - tooltip-values.png
+# An inductor of the same ladder, Text62: its winding.
+pointer_away
+retry 10 none_shown || true
+hover_shows "values tooltip on Text62 (an inductor)" 144 521 - - 30 - tooltip-inductor.png
 
 summary
