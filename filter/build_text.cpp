@@ -77,6 +77,10 @@ std::vector<std::string> elementBuildLines(const Section& section, const Section
     if (element.kind == ElementKind::Capacitor) {
         const CapacitorParts parts = capacitorParts(element.value, ESeries::E12);
         if (parts.total > 0) lines.push_back("部品: " + capacitorPartsText(parts) + "、C0G (NP0) かシルバーマイカ");
+        // Where E24 parts are at hand and come out otherwise.
+        const CapacitorParts e24 = capacitorParts(element.value, ESeries::E24);
+        if (e24.total > 0 && (e24.first != parts.first || e24.second != parts.second))
+            lines.push_back("E24 なら: " + capacitorPartsText(e24));
         lines.push_back("100 W でかかる電圧: 最大 " + significantText(peak, 3, TrailingZeros::Trim) + " V" +
                         stressTail());
         if (element.value < smallCapacitance)

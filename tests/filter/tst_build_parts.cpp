@@ -273,6 +273,12 @@ private slots:
         // 180 ∥ 47 = 227 (−0.21 %), about 230 V.
         QTest::newRow("capacitor pair and voltage")
             << 14 << 7.0 << 16 << QStringList{"180 pF ∥ 47 pF = 227 pF (−0.21 %)", "C0G", "最大 231 V"};
+        // 2nd 定Ｋ at 10 MHz, Text3: 1 ÷ (62.8 × 50) = 318.47 pF. E12: 270 ∥ 47
+        // = 317 (−0.46 %; 220 ∥ 100 = 320 is +0.48 %); E24 comes nearer with
+        // 300 ∥ 18 = 318 (−0.15 %).
+        QTest::newRow("E12 and E24 pairs")
+            << 1 << 10.0 << 3
+            << QStringList{"部品: 270 pF ∥ 47 pF = 317 pF (−0.46 %)", "E24 なら: 300 pF ∥ 18 pF = 318 pF (−0.15 %)"};
         // Text20, the first inductor of T, 0.702946 μH: 12 turns on T-50-2.
         QTest::newRow("toroid and current")
             << 14 << 7.0 << 20
