@@ -148,6 +148,58 @@ private slots:
         }
         qInfo("worst difference %.5f dB over %zu points", worst, rows.size());
     }
+
+    // The −3 dB point the program gives (the half-power point) is where
+    // ngspice's own sweep of the exact deck crosses −10·log10 2 dB: the deck's
+    // sweep replaced by 2001 linear points from 0.8 f to 1.2 f, the crossing
+    // interpolated between the two points around it.
+    void halfPowerPointAsNgspiceSees_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<double>("frequency");
+        QTest::newRow("5th ベッセル, 7 MHz") << 15 << 7.0;
+        QTest::newRow("2nd バターワース, 14 MHz") << 3 << 14.0;
+        QTest::newRow("8th ガウシャン, 3.5 MHz") << 28 << 3.5;
+    }
+    void halfPowerPointAsNgspiceSees()
+    {
+        QFETCH(int, command);
+        QFETCH(double, frequency);
+        const FoundButton found = findSectionButton(command);
+        QVERIFY(found.button);
+        std::string netlist = spiceNetlist(*found.section, *found.button, frequency, 50, NetlistParts::Exact);
+        const std::size_t sweep = netlist.find(".ac dec");
+        QVERIFY(sweep != std::string::npos);
+        netlist.replace(sweep,
+                        netlist.find('\n', sweep) - sweep,
+                        ".ac lin 2001 " + spiceNumber(0.8 * frequency, 6) + " " + spiceNumber(1.2 * frequency, 6));
+        const QString file = scratch.filePath(QStringLiteral("half_power.cir"));
+        std::ofstream(file.toStdString()) << netlist;
+        QProcess run;
+        run.start(ngspice, {QStringLiteral("-b"), file});
+        QVERIFY(run.waitForFinished(60000));
+        const std::vector<Row> rows = printedRows(run.readAllStandardOutput());
+        QCOMPARE(rows.size(), std::size_t(2001));
+
+        const double halfPower = -10 * std::log10(2.0);
+        const std::vector<Ladder> ladders = sectionLadders(*found.section);
+        for (std::size_t i = 0; i < ladders.size(); ++i) {
+            double crossing = 0;
+            for (std::size_t r = 1; r < rows.size(); ++r)
+                if (rows[r - 1].db[i] < halfPower && rows[r].db[i] >= halfPower) {
+                    const double t = (halfPower - rows[r - 1].db[i]) / (rows[r].db[i] - rows[r - 1].db[i]);
+                    crossing = (rows[r - 1].frequency + t * (rows[r].frequency - rows[r - 1].frequency)) / 1e6;
+                }
+            QVERIFY2(crossing > 0, "ngspice's sweep never crosses half power");
+            const std::vector<LadderElement> ladder =
+                buttonLadder(*found.section, *found.button, ladders[i], frequency, 50);
+            const double cutoff = cutoffFrequency(ladder, 50, 0.1 * frequency, 10 * frequency);
+            QVERIFY2(
+                std::abs(cutoff / crossing - 1) < 2e-5,
+                qPrintable(
+                    QStringLiteral("program %1 MHz, ngspice %2 MHz").arg(cutoff, 0, 'f', 6).arg(crossing, 0, 'f', 6)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(NetlistNgspiceTest)
