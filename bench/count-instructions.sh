@@ -7,6 +7,9 @@
 set -euo pipefail
 build=$(realpath "${1:-build-bench}")
 cd "$(dirname "$0")/.."
+for binary in "$build/tesmar" "$build/bench/bench_click"; do
+    [ -x "$binary" ] || { echo "FAIL: no $binary (cmake --build --preset bench)"; exit 1; }
+done
 command -v valgrind >/dev/null || scripts/install-deps.sh valgrind
 # shellcheck source=../tests/support/xvfb_form1.sh
 . tests/support/xvfb_form1.sh
