@@ -125,6 +125,74 @@ private slots:
         QVERIFY(std::abs((responsePlotX(2) - responsePlotX(0.2)) - (responsePlotX(7) - responsePlotX(0.7))) < 1e-9);
     }
 
+    // The curve where the closed form puts it, in the pass-band strip (20
+    // pixels to the dB, 0 to −3 dB) and in the chart, whose floor is the
+    // multiple of 20 dB below the design's loss at 0.1 f. An order-n
+    // Butterworth high-pass loses 10·log10(1 + (c/r)^(2n)) dB at r × f, its
+    // half-power point c = 6.28/2π = 0.99949; at 0.1 f that is 99.98 dB for
+    // order 5 (floor −100) and 179.96 dB for order 9 (floor −180). Read
+    // without inputs, where no E12 curve or shading is drawn.
+    void curveOnBothScales_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<double>("floorDb");
+        QTest::newRow("order 5 Butterworth") << 14 << 5 << -100.0;
+        QTest::newRow("order 9 Butterworth") << 30 << 9 << -180.0;
+    }
+    void curveOnBothScales()
+    {
+        QFETCH(int, command);
+        QFETCH(int, order);
+        QFETCH(double, floorDb);
+        const QImage plot = plotOf(command, "", "");
+        const QColor ink = responseLadderColour(Ladder::Single);
+        const double c = 6.28 / (2 * std::numbers::pi);
+        const auto lossDb = [&](double r) { return 10 * std::log10(1 + std::pow(c / r, 2 * order)); };
+        // The middle row of the curve's own colour in a column between two
+        // rows, or −1 where it is not there.
+        const auto curveRowAt = [&](int x, int top, int bottom) {
+            double sum = 0;
+            int count = 0;
+            for (int y = top; y <= bottom; ++y)
+                if (const QColor here = plot.pixelColor(x, y);
+                    here.hsvSaturation() > 120 && hueDistance(here, ink) < 12) {
+                    sum += y;
+                    ++count;
+                }
+            return count ? sum / count : -1.0;
+        };
+        // The ratio a whole column stands for: 0.1 f to 10 f across the chart.
+        const auto ratioAt = [](int x) {
+            const QRect& area = responseChartArea;
+            return std::pow(10.0, 2.0 * (x - area.left()) / area.width() - 1);
+        };
+        // Where the curve is steep a column spans several rows: its row in a
+        // column lies between the closed form's rows one column to either
+        // side, give or take a pixel.
+        const auto near = [](double seen, double a, double b) {
+            return seen >= std::min(a, b) - 1 && seen <= std::max(a, b) + 1;
+        };
+        const QRect& strip = responsePassArea;
+        const auto stripRow = [&](int x) { return strip.top() + 20 * lossDb(ratioAt(x)); };
+        for (double r : {1.05, 1.1, 1.2}) {
+            const int x = int(std::lround(columnOf(r)));
+            const double seen = curveRowAt(x, strip.top() + 1, strip.bottom() - 1);
+            QVERIFY2(
+                near(seen, stripRow(x - 1), stripRow(x + 1)),
+                qPrintable(QStringLiteral("strip at %1 f: row %2, closed form %3").arg(r).arg(seen).arg(stripRow(x))));
+        }
+        const QRect& chart = responseChartArea;
+        const auto chartRow = [&](int x) { return chart.top() + chart.height() * -lossDb(ratioAt(x)) / floorDb; };
+        for (double r : {0.12, 0.3, 0.6}) {
+            const int x = int(std::lround(columnOf(r)));
+            const double seen = curveRowAt(x, chart.top() + 1, chart.bottom() - 1);
+            QVERIFY2(
+                near(seen, chartRow(x - 1), chartRow(x + 1)),
+                qPrintable(QStringLiteral("chart at %1 f: row %2, closed form %3").arg(r).arg(seen).arg(chartRow(x))));
+        }
+    }
+
     // Each ladder's exact mark, in the colour of its legend sample, stands
     // at its half-power point, known without the cascade: a Butterworth
     // ladder's at 6.28/2π f = 0.99949 f, the second-order constant-K one's
