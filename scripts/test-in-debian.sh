@@ -187,6 +187,8 @@ fresh_root() {
     local deb
     for deb in "$cache"/apt-archives/*.deb; do
         [ -e "$deb" ] || continue
+        # The base may hold the same package already (debootstrap keeps its own).
+        [ ! -e "$root/var/cache/apt/archives/${deb##*/}" ] || continue
         cp -l "$deb" "$root/var/cache/apt/archives/" || { say "could not hand $deb to the root"; return 1; }
     done
     mkdir -p "$root/root/tesmar" || { say "could not make $root/root/tesmar"; return 1; }
