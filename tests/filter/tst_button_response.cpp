@@ -5,6 +5,7 @@
 #include "core/ladder_response.h"
 #include "filter/button_response.h"
 #include "sections/sections.h"
+#include "ladder_from.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -15,16 +16,6 @@
 using namespace tesmar;
 
 namespace {
-
-// "C220 L1": a ladder of pF and μH from the source end.
-std::vector<LadderElement> ladderFrom(const QString& parts)
-{
-    std::vector<LadderElement> ladder;
-    for (const QString& part : parts.split(u' '))
-        ladder.push_back(
-            {part.startsWith(u'C') ? ElementKind::Capacitor : ElementKind::Inductor, part.mid(1).toDouble()});
-    return ladder;
-}
 
 QString partsText(const std::vector<LadderElement>& ladder)
 {

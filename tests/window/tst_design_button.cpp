@@ -8,6 +8,7 @@
 #include "filter/button_response.h"
 #include "sections/sections.h"
 #include "window/response_plot.h"
+#include "ladder_from.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,15 +24,6 @@ using namespace tesmar;
 namespace {
 
 // "C330 L0.82": a ladder of pF and μH from the source end.
-std::vector<LadderElement> ladderFrom(const QString& parts)
-{
-    std::vector<LadderElement> ladder;
-    for (const QString& part : parts.split(u' '))
-        ladder.push_back(
-            {part.startsWith(u'C') ? ElementKind::Capacitor : ElementKind::Inductor, part.mid(1).toDouble()});
-    return ladder;
-}
-
 // Sends what Qt sends when the pointer rests on a widget.
 void hover(QWidget* widget)
 {

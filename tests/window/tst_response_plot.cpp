@@ -7,6 +7,7 @@
 #include "filter/button_response.h"
 #include "sections/sections.h"
 #include "window/response_plot.h"
+#include "ladder_from.h"
 
 #include <QImage>
 #include <QTest>
@@ -26,16 +27,6 @@ int hueDistance(const QColor& a, const QColor& b)
 {
     const int d = std::abs(a.hsvHue() - b.hsvHue()) % 360;
     return std::min(d, 360 - d);
-}
-
-// "C220 L1": a ladder of pF and μH from the source end.
-std::vector<LadderElement> ladderFrom(const QString& parts)
-{
-    std::vector<LadderElement> ladder;
-    for (const QString& part : parts.split(u' '))
-        ladder.push_back(
-            {part.startsWith(u'C') ? ElementKind::Capacitor : ElementKind::Inductor, part.mid(1).toDouble()});
-    return ladder;
 }
 
 QImage plotOf(int command, const char* frequency, const char* impedance)
